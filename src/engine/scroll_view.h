@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/engine.h"
+
+namespace engine {
+
+// A window onto a tall group, scrolled by drag, by flick and by wheel.
+class ScrollView {
+ public:
+  enum class Bar { shown, hidden };
+
+  ScrollView(Engine& engine, Rect area, Bar bar = Bar::shown);
+  ScrollView(const ScrollView&) = delete;
+  ScrollView& operator=(const ScrollView&) = delete;
+  ~ScrollView();
+
+  // The whole widget, positioned by its centre.
+  const Handle& frame() const { return frame_; }
+  // What scrolls; its origin is the top left corner of the window when not scrolled.
+  const Handle& content() const { return content_; }
+
+  void setContentHeight(float height);
+  void scrollTo(float offset);
+
+ private:
+  bool drag(const Touch& touch);
+  void coast();
+  void show(float offset);
+
+  Engine& engine_;
+  Size size_;
+  Handle frame_;
+  Handle content_;
+  Handle bar_;
+  float contentHeight_ = 0;
+  float offset_ = 0;
+
+  bool dragging_ = false;
+  float fingerY_ = 0;
+  Milliseconds fingerTime_ = 0;
+  float speed_ = 0;  // points a millisecond
+  Task coasting_;
+};
+
+}  // namespace engine
