@@ -12,6 +12,14 @@ inline float linear(float t) {
   return t;
 }
 
+inline float inQuad(float t) {
+  return t * t;
+}
+
+inline float outQuad(float t) {
+  return t * (2 - t);
+}
+
 inline float inExpo(float t) {
   return t <= 0 ? 0 : std::exp2(10 * (t - 1));
 }

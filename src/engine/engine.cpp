@@ -34,6 +34,7 @@ void Engine::backKey() {
 
 void Engine::resize(Size window) {
   stage.setVisibleArea(visibleAreaOf(window));
+  scenes.layOut();
 }
 
 void Engine::advance(Milliseconds elapsed) {

@@ -3,8 +3,10 @@
 #include <functional>
 
 #include "engine/alerts.h"
+#include "engine/background.h"
 #include "engine/platform.h"
 #include "engine/random.h"
+#include "engine/scenes.h"
 #include "engine/stage.h"
 #include "engine/timeline.h"
 
@@ -31,6 +33,8 @@ class Engine {
   Platform platform;
   Stage stage;
   Timeline timeline;
+  SceneManager scenes{stage, timeline};
+  Background background{timeline};
   Alerts alerts;
   Random random;
   Callback onBackKey;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,9 @@ struct HttpResponse {
   int status = 0;
   std::string body;
 };
+
+// True for an http or https address whose host is this machine.
+bool isLoopbackUrl(std::string_view url);
 
 // Nothing here blocks, and listeners run only inside poll(), on the game's thread.
 class Network {

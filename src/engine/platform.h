@@ -73,6 +73,10 @@ class Host {
   virtual bool canPost(std::string_view /*service*/) const { return false; }
   virtual void post(std::string_view /*service*/, const std::string& /*message*/,
                     const std::filesystem::path& /*picture*/) {}
+  // Keeps a file or folder out of the cloud backup. Answers why not when it cannot.
+  virtual std::optional<std::string> excludeFromBackup(const std::filesystem::path& /*file*/) {
+    return "this machine has no cloud backup";
+  }
 };
 
 struct Directories {

@@ -73,6 +73,15 @@ void Task::cancel() const {
   if (const auto activity = activity_.lock()) activity->cancelled = true;
 }
 
+void TaskGroup::add(const Task& task) {
+  std::erase_if(tasks_, [](const Task& earlier) { return !earlier.isRunning(); });
+  tasks_.push_back(task);
+}
+
+void TaskGroup::cancel() {
+  for (const Task& task : std::exchange(tasks_, {})) task.cancel();
+}
+
 Task Timeline::start(Activity activity) {
   return Task(activities_.emplace_back(std::make_shared<Activity>(std::move(activity))));
 }

@@ -43,6 +43,21 @@ class Task {
   std::weak_ptr<Activity> activity_;
 };
 
+// Tasks that end together: when told to, and with the group at the latest.
+class TaskGroup {
+ public:
+  TaskGroup() = default;
+  TaskGroup(const TaskGroup&) = delete;
+  TaskGroup& operator=(const TaskGroup&) = delete;
+  ~TaskGroup() { cancel(); }
+
+  void add(const Task& task);
+  void cancel();
+
+ private:
+  std::vector<Task> tasks_;
+};
+
 // The game's time. Whatever runs here may start or cancel anything, itself included.
 class Timeline {
  public:

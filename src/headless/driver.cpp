@@ -22,7 +22,8 @@ void wait(engine::Engine& engine, engine::Milliseconds duration) {
   using Real = std::chrono::duration<double, std::milli>;
   Real patience = kPatience;
   do {
-    const bool awaitsAnswer = engine.platform.network.isBusy() && patience > Real::zero();
+    const bool isBusy = engine.platform.network.isBusy() || engine.background.isBusy();
+    const bool awaitsAnswer = isBusy && patience > Real::zero();
     const double quiet = awaitsAnswer ? 0 : engine.timeline.quietTime().value_or(duration);
     const double step = std::min(duration, std::max(kFrame, quiet));
     if (awaitsAnswer) {
