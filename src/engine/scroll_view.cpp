@@ -14,6 +14,8 @@ constexpr float kFastestCoast = 4;
 constexpr Milliseconds kCoastHalfLife = 160;
 // A finger that rested this long before it lifted has not flicked.
 constexpr Milliseconds kRest = 80;
+constexpr Color kLit{1, 0.5, 0, 0.2};
+constexpr Color kUnlit = grey(0, 0);
 
 }  // namespace
 
@@ -36,6 +38,15 @@ ScrollView::ScrollView(Engine& engine, Rect area, Bar bar)
 ScrollView::~ScrollView() {
   coasting_.cancel();
   frame_.remove();
+}
+
+void ScrollView::addSpacer(float top, float height) {
+  const Handle spacer = engine_.stage.addBox({size_.width, height}, {0, top}, kUnlit);
+  spacer.setAnchor(kTopLeft).moveInto(content_).toBack();
+  spacer.onTouch([this, spacer](const Touch& touch) {
+    if (touch.phase == Phase::began) litSpacer_ = spacer.setColor(kLit);
+    return false;
+  });
 }
 
 void ScrollView::setContentHeight(float height) {
@@ -63,6 +74,7 @@ void ScrollView::show(float offset) {
 
 bool ScrollView::drag(const Touch& touch) {
   const Milliseconds sinceLast = engine_.timeline.now() - fingerTime_;
+  if (touch.phase != Phase::began) litSpacer_.setColor(kUnlit);
   if (touch.phase == Phase::began) {
     engine_.stage.setFocus(frame_);
     coasting_.cancel();

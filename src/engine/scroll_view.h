@@ -19,6 +19,8 @@ class ScrollView {
   // What scrolls; its origin is the top left corner of the window when not scrolled.
   const Handle& content() const { return content_; }
 
+  // A stretch of the content that holds nothing, and lights up under a resting finger.
+  void addSpacer(float top, float height);
   void setContentHeight(float height);
   void scrollTo(float offset);
 
@@ -32,6 +34,7 @@ class ScrollView {
   Handle frame_;
   Handle content_;
   Handle bar_;
+  Handle litSpacer_;
   float contentHeight_ = 0;
   float offset_ = 0;
 

@@ -56,6 +56,7 @@ class Motion {
 struct Activity {
   Milliseconds due = kNever;
   Milliseconds period = 0;  // 0: once
+  Milliseconds since = 0;   // when a frame listener began to listen
   Callback onDue;
   std::function<void(Milliseconds)> onFrame;
   std::optional<Motion> motion;
@@ -101,7 +102,7 @@ Task Timeline::tween(const Handle& object, Tween tween) {
 }
 
 Task Timeline::onFrame(std::function<void(Milliseconds)> listener) {
-  return start({.onFrame = std::move(listener)});
+  return start({.since = now_, .onFrame = std::move(listener)});
 }
 
 std::shared_ptr<Activity> Timeline::firstDueBy(Milliseconds time) const {
@@ -133,7 +134,8 @@ void Timeline::advance(Milliseconds elapsed) {
   // By index, since a listener may start more; those wait for the next frame.
   for (std::size_t i = 0, count = activities_.size(); i < count; ++i) {
     const auto activity = activities_[i];
-    if (activity->onFrame && !activity->cancelled) activity->onFrame(elapsed);
+    if (!activity->onFrame || activity->cancelled) continue;
+    activity->onFrame(std::min(elapsed, now_ - activity->since));
   }
   std::erase_if(activities_, [](const auto& activity) { return activity->isOver(); });
 }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scroll_view.h"
+#include "main/hud/backdrop.h"
+
+namespace halden {
+
+// What the player carries: the list of items, or one of them shown large.
+class InventoryScreen : private Context {
+ public:
+  // `useAtOnce` answers true for an item that does something of its own when chosen.
+  InventoryScreen(const Context& context, Backdrop& backdrop, std::function<bool(Item)> useAtOnce);
+
+  // Draws nothing while the screen is closed.
+  void displayInventory();
+  // A tap that the router got. It takes the item shown large into the hand.
+  void handleTap();
+
+  bool isListShown() const {
+    return state.flagShowingInventory && !state.flagShowingInventory_Item;
+  }
+  // Neither refreshes.
+  void close();
+  void hideItemsTableView();
+
+ private:
+  void displayZoom(Item item);
+  void displayList();
+  void rebuildItemsTableViewRows();
+  void addThumbnail(const ItemInfo& info, Point rowCorner, std::size_t column);
+  void showItemsTableView();
+  void onThumbnailTap(Item item);
+  void addButton(const std::string& file, Rect area, engine::Callback action);
+  void goBack();
+  void askRestartGame();
+
+  Backdrop& backdrop_;
+  std::function<bool(Item)> useAtOnce_;
+  engine::ScrollView itemsTableView_;
+  engine::Task slide_;
+  Handle itemCaptionText_;
+  Handle buttons_;
+};
+
+}  // namespace halden

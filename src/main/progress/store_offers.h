@@ -1,0 +1,13 @@
+#pragma once
+
+#include "main/progress/play.h"
+
+namespace halden {
+
+// The roadster in the parking: its game's slide show the first time, then the offer of that game.
+void showcaseDOV(Play& play);
+void offerDovDownload(const Context& context);
+
+void offerGameDownload(const Context& context, const AppInfo& app);
+
+}  // namespace halden
