@@ -15,6 +15,7 @@ class App : private Shell {
   App(engine::Engine& engine, Settings settings);
 
   const GameState& game() const { return game_; }
+  const Messages& messages() const { return messages_; }
 
  private:
   void displayImages() override;

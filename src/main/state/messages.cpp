@@ -17,9 +17,12 @@ Messages::Messages(std::string_view table) {
 }
 
 std::string Messages::getText(std::optional<TextId> id) const {
-  if (!id) return "[No ID provided]";
-  const auto found = texts_.find(id->number());
-  if (found == texts_.end()) return fmt::format("[No text found for ID={}]", id->number());
+  return id ? textNumbered(id->number()) : "[No ID provided]";
+}
+
+std::string Messages::textNumbered(int number) const {
+  const auto found = texts_.find(number);
+  if (found == texts_.end()) return fmt::format("[No text found for ID={}]", number);
   return found->second;
 }
 

@@ -17,6 +17,7 @@ class Messages {
 
   // A gap in the table comes back as a text that says so, to be seen on screen.
   std::string getText(std::optional<TextId> id) const;
+  std::string textNumbered(int number) const;
   const std::map<int, std::string>& all() const { return texts_; }
 
  private:

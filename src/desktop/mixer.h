@@ -1,0 +1,47 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "engine/platform.h"
+
+namespace desktop {
+
+// Sound through SDL_mixer. Decoding a piece of music takes many
+// frames, so every call is passed to a thread that does them in order. Without a device it is
+// silent.
+class Mixer : public engine::Audio {
+ public:
+  Mixer(std::filesystem::path resources, engine::Log& log);
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+  ~Mixer() override;
+
+  // A file that is there but cannot be decoded is found out only after its first play.
+  bool play(const std::string& file, Options options) override;
+  void setVolume(int channel, float volume) override;
+  void stop(int channel) override;
+  void fadeOut(int channel, int milliseconds) override;
+
+ private:
+  class Device;
+  using Command = std::function<void(Device&)>;
+
+  void post(Command command);
+  void serve(const std::stop_token& stop);
+
+  std::filesystem::path resources_;
+  bool hasDevice_;
+  std::mutex mutex_;
+  std::condition_variable_any posted_;
+  std::deque<Command> commands_;
+  std::set<std::string> undecodable_;
+  std::jthread thread_;
+};
+
+}  // namespace desktop

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "desktop/picture_library.h"
+#include "desktop/texture_cache.h"
+#include "desktop/typesetter.h"
+#include "desktop/viewport.h"
+
+namespace desktop {
+
+// Turns a draw list into pixels on the renderer's present target.
+class Painter {
+ public:
+  Painter(SDL_Renderer& renderer, PictureLibrary& pictures, Typesetter& typesetter);
+
+  void paint(const engine::DrawList& list, engine::Size surface);
+  void forgetTextures() { textures_.clear(); }
+
+ private:
+  void paint(const engine::DrawItem& /*item*/, const engine::Group& /*nothing*/) {}
+  void paint(const engine::DrawItem& item, const engine::Picture& picture);
+  void paint(const engine::DrawItem& item, const engine::Text& text);
+  void paint(const engine::DrawItem& item, const engine::Box& box);
+
+  template <typename Fill>
+  Sprite spriteOf(const std::string& key, const Fill& fill);
+  void prepareAlpha();
+  SDL_Rect pixelsOf(engine::Rect area) const;
+  SDL_FRect targetOf(const engine::DrawItem& item) const;
+  SDL_BlendMode blendModeOf(engine::Blend blend) const;
+  void copy(Sprite sprite, SDL_FRect target, const engine::DrawItem& item, engine::Color color,
+            bool isOpaque = false);
+
+  SDL_Renderer& renderer_;
+  PictureLibrary& pictures_;
+  Typesetter& typesetter_;
+  TextureCache textures_;
+  bool premultiplies_;
+  Viewport viewport_{engine::kScreenSize};
+  Bitmap scratch_;
+};
+
+}  // namespace desktop
