@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/palette.h"
+
 namespace engine {
 namespace {
 
@@ -12,12 +14,7 @@ constexpr float kButtonHeight = 56;
 constexpr float kWidestButton = 230;
 constexpr float kGap = 14;
 
-constexpr Color kVeil{0.05, 0.03, 0.08, 0.62};
-constexpr Color kPlum{0.15, 0.10, 0.19};
-constexpr Color kBrass{0.87, 0.68, 0.33};
-constexpr Color kLamp{1, 0.86, 0.61};
-constexpr Color kCream{0.96, 0.93, 0.86};
-constexpr Color kEnamel{0.70, 0.13, 0.14};
+using namespace palette;
 
 }  // namespace
 

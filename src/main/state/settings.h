@@ -1,12 +1,16 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "ads/accounts.h"
+#include "backbone/settings.h"
 #include "engine/platform.h"
 #include "engine/store_page.h"
+#include "main/state/achievements.h"
 
 namespace halden {
 
@@ -36,10 +40,18 @@ struct Settings {
   std::string facebookSharePage;
   std::string socialPostSuffix;
   std::string rightsNotice;
+  std::string FACEBOOK_PAGE_URL;
+  std::string TWITTER_PAGE_URL;
+  std::string SURVEY_LINK_MARK;
 
   AppInfo thisAppInfo;
   AppInfo quintale_AppInfo;
   AppInfo tql_dov_AppInfo;
+
+  backbone::Server server;
+  std::string caFile;
+  std::map<Achievement, std::string> googleAchievementIds;
+  std::map<std::string, ads::Accounts, std::less<>> adAccounts;  // by store
 };
 
 struct SettingsError : std::runtime_error {

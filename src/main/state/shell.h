@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "main/state/achievements.h"
+
 namespace halden {
 
 class Shell {
@@ -13,20 +15,6 @@ class Shell {
   virtual void displayImages() = 0;
   virtual void saveGame() = 0;
   virtual void processFullGameReset() = 0;
-};
-
-enum class Achievement {
-  DOVcar,
-  Cabin,
-  Hose,
-  Lights,
-  Engine,
-  Horn,
-  Paint,
-  Pole,
-  Trans,
-  Equip,
-  Cat
 };
 
 // Each does nothing where its service is switched off.

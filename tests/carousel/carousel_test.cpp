@@ -1,0 +1,170 @@
+#include "carousel/carousel.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/package.h"
+#include "support/test_machine.h"
+
+namespace carousel {
+namespace {
+
+using engine::Point;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr Point kIcon{512, 305};
+constexpr Point kBackdrop{40, 40};
+constexpr Point kSecondText{682, 575};
+constexpr Point kPrevious{200, 498};
+constexpr Point kNext{480, 498};
+constexpr Point kTopButton{780, 430};
+constexpr Point kBottomButton{780, 505};
+
+std::string game(const std::string& name, const std::string& more = "") {
+  return fmt::format(
+      "<g><title lang='en'>{0}</title><img>{0}.jpg</img><shortcode>{0}</shortcode>{1}</g>", name,
+      more);
+}
+
+struct CarouselTest : testing::Test {
+  CarouselTest() {
+    settings.CAROUSEL_ID = "c1";
+    settings.GAME_SHORTCODE = "own";
+    settings.TWITTER_PAGE_URL = "https://twitter.example/";
+    settings.CAROUSEL_STRINGS.SHOWCASE_ENDOFGAME_TITLE_STRING = "The end";
+    settings.REPORT_CAROUSEL_TAPPED = [this](const std::string& id) { calls.push_back(id); };
+    settings.CAROUSEL_RESTART_FUNC = [this] { calls.emplace_back("restart"); };
+    settings.SHOWCASE_ENDOFGAME_BUTTON1_FUNC = [this] { calls.emplace_back("rate"); };
+    publish(game("a") + game("b") + game("c") + game("own"));
+  }
+
+  void publish(const std::string& games) {
+    support::writeFile(machine.documents.path() / "c1/index.xml", "<games>" + games + "</games>");
+  }
+  void tapAndWait(Point at, engine::Milliseconds time = 1500) {
+    headless::tap(engine, at);
+    headless::wait(engine, time);
+  }
+  std::vector<std::string> texts() const { return headless::look(engine).texts; }
+  std::string iconInTheCentre() const {
+    for (const auto& picture : headless::look(engine).pictures) {
+      if (picture.centre == kIcon) return std::filesystem::path(picture.file).stem();
+    }
+    return "";
+  }
+
+  support::TestMachine machine;
+  engine::Engine engine{machine.platform()};
+  Carousel carousel{engine};
+  CarouselSettings& settings = carousel.carouselSettings;
+  std::vector<std::string> calls;
+};
+
+TEST_F(CarouselTest, RefusesWithFewerThanThreeOtherGamesThatHavePictures) {
+  machine.graphics.missing = {machine.documents.path() / "c1/gone.jpg"};
+  publish(game("a") + game("b") + game("own") + game("gone") + game("../1") + "<g/>");
+  EXPECT_FALSE(carousel.drawCarousel({}));
+  publish("<broken");
+  EXPECT_FALSE(carousel.drawCarousel({}));
+  EXPECT_FALSE(carousel.isCarouselDisplayedOnScreen());
+  EXPECT_EQ(engine.stage.objectCount(), 0);
+}
+
+TEST_F(CarouselTest, AnIconArrivesEvery2100MillisecondsInARound) {
+  carousel.drawCarousel({});
+  headless::wait(engine, 730);
+  EXPECT_THAT(support::picturesOn(engine), Contains("carousel/hand.png"));
+  std::vector<std::string> seen;
+  for (int turn = 0; turn < 6; ++turn, headless::wait(engine, 2100))
+    seen.push_back(iconInTheCentre());
+  EXPECT_THAT(std::vector(seen.begin(), seen.begin() + 3),
+              testing::UnorderedElementsAre("a", "b", "c"));
+  EXPECT_TRUE(std::equal(seen.begin(), seen.begin() + 3, seen.begin() + 3));
+}
+
+TEST_F(CarouselTest, TheShowcaseStepsBothWaysAndHandsBackToTheFlow) {
+  carousel.drawCarousel({});
+  headless::wait(engine, 730);
+  const std::string first = iconInTheCentre();
+  tapAndWait(kIcon, 5000);
+  EXPECT_THAT(texts(), ElementsAre(first));
+  tapAndWait(kPrevious);
+  const std::string second = texts().at(0);
+  EXPECT_NE(second, first);
+  tapAndWait(kNext, 50);
+  tapAndWait(kNext);  // before the first step has been taken
+  EXPECT_THAT(texts(), ElementsAre(first));
+  tapAndWait({332, 305});  // the icon on show
+  tapAndWait(kBackdrop, 1380 + 730);
+  EXPECT_THAT(texts(), IsEmpty());
+  EXPECT_EQ(iconInTheCentre(), second);
+}
+
+TEST_F(CarouselTest, AStepDiesWithTheShowcaseAndWithTheCarousel) {
+  carousel.drawCarousel({.showcaseShortcode = "b"});
+  tapAndWait(kNext, 100);
+  tapAndWait(kBackdrop);
+  EXPECT_THAT(texts(), IsEmpty());
+
+  carousel.drawCarousel({.showcaseShortcode = "b"});
+  tapAndWait(kNext, 100);
+  carousel.stopCarousel();
+  headless::wait(engine, 20);
+  EXPECT_EQ(engine.stage.objectCount(), 0);
+  EXPECT_EQ(engine.timeline.activityCount(), 0);
+}
+
+TEST_F(CarouselTest, LeavesTheTweensOfTheGameAlone) {
+  const engine::Handle banner = engine.stage.addGroup();
+  engine.timeline.tween(banner, {.time = 5000, .x = 100});
+  carousel.drawCarousel({.exitable = true});
+  headless::wait(engine, 730);
+  for (const Point at : {kIcon, kNext, kBackdrop, kSecondText}) tapAndWait(at, 1100);
+  EXPECT_FALSE(carousel.isCarouselDisplayedOnScreen());
+  EXPECT_EQ(banner.position().x, 100);
+  EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(CarouselTest, StoreButtonsOpenTheirEditionOrSayThatItIsComing) {
+  const std::string lite =
+      "<link type='lite'><androidAppPackageName>lite</androidAppPackageName></link>";
+  const std::string full = "<link><androidAppPackageName>full</androidAppPackageName></link>";
+  publish(game("a", "<business type='trial'/>" + lite) + game("b", lite + full) + game("c"));
+  carousel.drawCarousel({.showcaseShortcode = "a"});
+  tapAndWait(kTopButton);
+  EXPECT_EQ(engine.alerts.front()->title, "Coming soon!");
+  engine.alerts.answer(3);
+  tapAndWait(kBottomButton);
+  carousel.drawCarousel({.showcaseShortcode = "b"});
+  tapAndWait(kBottomButton);
+  EXPECT_THAT(machine.host.opened,
+              ElementsAre("https://twitter.example/", testing::EndsWith("=lite"),
+                          testing::EndsWith("=full")));
+  EXPECT_THAT(calls, ElementsAre("a", "b"));
+}
+
+TEST_F(CarouselTest, TheEndOfGamePopUpMustCloseBeforeAnythingBehindItWorks) {
+  settings.MARKET = "windows";
+  carousel.drawCarousel({.gameOverShowing = true});
+  headless::wait(engine, 730);
+  tapAndWait(kIcon);
+  EXPECT_THAT(texts(), ElementsAre("The end"));
+  tapAndWait(kSecondText);
+  EXPECT_THAT(texts(), Not(Contains("The end")));
+  EXPECT_THAT(calls, IsEmpty());
+  tapAndWait(kSecondText);
+  EXPECT_FALSE(carousel.isCarouselDisplayedOnScreen());
+  EXPECT_THAT(machine.audio.played, ElementsAre("carousel/fx_end.ogg", "carousel/fx_close.ogg",
+                                                "carousel/fx_button.ogg"));
+
+  carousel.drawCarousel({.gameOverShowing = true});
+  tapAndWait({352, 450});
+  EXPECT_THAT(texts(), IsEmpty());
+  EXPECT_THAT(calls, ElementsAre("restart", "rate"));
+}
+
+}  // namespace
+}  // namespace carousel
