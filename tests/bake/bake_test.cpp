@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "bake/audio.h"
+#include "bake/image_formats.h"
+#include "bake/overlay_check.h"
+#include "bake/pictures.h"
+#include "bake/views.h"
+#include "support/test_machine.h"
+
+namespace bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+
+class Bake : public testing::Test {
+ protected:
+  void draw(const Path& source, std::string_view body) {
+    store(
+        root / "art" / source,
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="640">{}</svg>)",
+                    body));
+  }
+
+  Failures bakePictures() {
+    return oven.fill(root / "out", pictureRecipes(Art(root / "art", oven)));
+  }
+
+  const support::TemporaryDirectory directory;
+  const Path root = directory.path();
+  const Oven oven{root / "cache", 2};
+};
+
+TEST_F(Bake, RedoesWhatAChangedIncludeReachesAndNothingElse) {
+  store(root / "art/kit/outer.svg", R"(<g><xi:include href="kit/inner.svg"/></g>)");
+  store(root / "art/kit/inner.svg", R"(<rect width="9" height="9"/>)");
+  draw("pictures/user.jpg.svg", R"(<xi:include href="kit/outer.svg"/>)");
+  draw("pictures/other.jpg.svg", "");
+  draw("pictures/dropped.jpg.svg", "");
+  ASSERT_THAT(bakePictures(), IsEmpty());
+  store(root / "out/user.jpg", "untouched");
+  store(root / "out/other.jpg", "untouched");
+
+  store(root / "art/kit/inner.svg", R"(<rect width="8" height="8"/>)");
+  std::filesystem::remove(root / "art/pictures/dropped.jpg.svg");
+  ASSERT_THAT(bakePictures(), IsEmpty());
+  EXPECT_EQ(decode(root / "out/user.jpg").width(), 2048);
+  EXPECT_EQ(load(root / "out/other.jpg"), "untouched");
+  EXPECT_FALSE(std::filesystem::exists(root / "out/dropped.jpg"));
+
+  store(root / "art/kit/inner.svg", "<g>\n<rect</g>");
+  EXPECT_THAT(bakePictures(), ElementsAre(Pair("user.jpg", HasSubstr("kit/inner.svg:2"))));
+}
+
+TEST_F(Bake, TheCheckFindsOverlaysThatDoNotFit) {
+  const Scenes scenes{{.view = 7,
+                       .overlays = {{1, "overview_1.jpg", {0, 0, 100, 100}, {1}},
+                                    {2, "overview_2.jpg", {50, 0, 150, 100}, {2}}},
+                       .states = {{}, {1}, {2}, {1, 2}}}};
+  const auto checkWithFirst = [&](std::string_view shape) {
+    draw("views/shed/7.svg", fmt::format(R"(<rect width="1024" height="640" fill="white"/>
+                                            <rect class="with-1" height="9" {}/>
+                                            <rect class="without-2" x="120" width="9" height="9"/>)",
+                                         shape));
+    return checkOverlays(Art(root / "art", oven), scenes, oven)["view 7"];
+  };
+  EXPECT_EQ(checkWithFirst(R"(width="50")"), "");
+  EXPECT_THAT(checkWithFirst(R"(width="0")"), HasSubstr("overlay 1 changes nothing"));
+  EXPECT_THAT(checkWithFirst(R"(width="101")"), HasSubstr("x 100 to 101"));
+  EXPECT_THAT(checkWithFirst(R"(width="60")"), HasSubstr("{1, 2}"));
+}
+
+TEST(Scenes, HoldWhatPlayCanReach) {
+  const Scenes scenes = scenesOfGame();
+  EXPECT_EQ(sceneOf(scenes, 15).states.size(), 96U);
+  EXPECT_THAT(sceneOf(scenes, 48).states, ElementsAre(Shown{}, Shown{13}, Shown{49}, Shown{50}));
+  EXPECT_EQ(sceneOf(scenes, 143).states.size(), 5U);
+  EXPECT_EQ(sceneOf(scenes, 169).overlays.at(1).implied, (Shown{59, 60}));
+}
+
+TEST_F(Bake, ALoopKeepsItsTailItsLengthAndItsHeadroom) {
+  Audio audio{std::vector<float>(Audio::samplesIn(1.5))};
+  for (std::size_t at = Audio::samplesIn(1); at < audio.samples.size(); ++at) {
+    audio.samples[at] = 3 * std::sin(at * 0.05F);
+  }
+  closeLoop(audio, 1);
+  setLoudness(audio, 0);
+  for (const char* format : {".mp3", ".ogg"}) {
+    storeAudio(root / "loop", audio, format);
+    const Audio heard = loadAudio(root / "loop");
+    ASSERT_EQ(heard.samples.size(), Audio::samplesIn(1)) << format;
+    const auto loudest = std::ranges::max_element(heard.samples);
+    EXPECT_LT(loudest - heard.samples.begin(), Audio::samplesIn(0.5)) << format;
+    EXPECT_NEAR(*loudest, 0.85, 0.14) << format;
+  }
+}
+
+}  // namespace
+}  // namespace bake

@@ -1,0 +1,66 @@
+#include "bake/image.h"
+
+#include <cstdlib>
+
+#include "bake/files.h"
+
+namespace bake {
+namespace {
+
+// Of 255, in the mean of the three colours.
+constexpr int kUnnoticeable = 4;
+
+}  // namespace
+
+Image::Image(int width, int height)
+    : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {}
+
+Image::Image(cairo_surface_t* adopted) : surface_(adopted, cairo_surface_destroy) {
+  const cairo_status_t status = cairo_surface_status(adopted);
+  if (status != CAIRO_STATUS_SUCCESS) fail("{}", cairo_status_to_string(status));
+}
+
+std::span<std::uint8_t> Image::bytes() const {
+  cairo_surface_flush(surface());
+  return {cairo_image_surface_get_data(surface()), std::size_t(width()) * height() * kChannels};
+}
+
+void Image::draw(const Image& other, const engine::Rect& place, cairo_operator_t mode) {
+  const Pen pen = this->pen();
+  cairo_rectangle(pen.get(), place.left, place.top, place.width(), place.height());
+  cairo_translate(pen.get(), place.left, place.top);
+  cairo_scale(pen.get(), double(place.width()) / other.width(),
+              double(place.height()) / other.height());
+  cairo_set_source_surface(pen.get(), other.surface(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(pen.get()), CAIRO_EXTEND_PAD);
+  cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BEST);
+  cairo_set_operator(pen.get(), mode);
+  cairo_fill(pen.get());
+}
+
+Image Image::cropped(const engine::Rect& part) const {
+  Image result(part.width(), part.height());
+  result.draw(*this, {-part.left, -part.top, width() - part.left, height() - part.top});
+  return result;
+}
+
+std::optional<engine::Rect> difference(const Image& first, const Image& second) {
+  const auto one = first.bytes();
+  const auto other = second.bytes();
+  std::optional<engine::Rect> box;
+  for (std::size_t at = 0; at < one.size(); at += Image::kChannels) {
+    int distance = 0;
+    for (std::size_t colour = at; colour < at + 3; ++colour) {
+      distance += std::abs(one[colour] - other[colour]);
+    }
+    if (distance <= 3 * kUnnoticeable) continue;
+    const auto [row, column] = std::div(int(at / Image::kChannels), first.width());
+    const engine::Rect pixel{float(column), float(row), float(column + 1), float(row + 1)};
+    const engine::Rect before = box.value_or(pixel);
+    box = {std::min(before.left, pixel.left), before.top, std::max(before.right, pixel.right),
+           pixel.bottom};
+  }
+  return box;
+}
+
+}  // namespace bake
