@@ -1,4 +1,4 @@
-#include "commands.h"
+#include "replay/commands.h"
 
 #include <cmath>
 #include <map>

@@ -1,7 +1,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "commands.h"
+#include "replay/commands.h"
 #include "desktop/launch.h"
 #include "main/shell/app.h"
 

@@ -1,0 +1,135 @@
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <numeric>
+#include <set>
+
+#include "live_game.h"
+
+namespace bench {
+namespace {
+
+using halden::GameState;
+
+double millisecondsOf(const auto& work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double mean(const std::vector<double>& times) {
+  return std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+}
+
+double percentile(std::vector<double> times, std::size_t percent) {
+  std::sort(times.begin(), times.end());
+  return times.at(times.size() * percent / 100);
+}
+
+// At the size that the default window needs.
+double decodeTime(const std::filesystem::path& resources, const std::set<halden::ViewId>& views) {
+  desktop::Bitmap bitmap;
+  std::vector<double> times;
+  times.reserve(views.size());
+  for (const halden::ViewId view : views) {
+    const auto file = resources / fmt::format("{}.jpg", view);
+    times.push_back(millisecondsOf([&] { desktop::decodePicture(file, 2, bitmap); }));
+  }
+  return mean(times);
+}
+
+// Every tap from its arrival to its finished frame, the save included.
+void walkthrough(benchmark::State& state) {
+  LiveGame live;
+  std::vector<double> taps;
+  std::vector<double> firstVisits;
+  std::set<halden::ViewId> seen{live.game().view};
+  for ([[maybe_unused]] const auto once : state) {
+    std::ifstream script(WALKTHROUGH);
+    for (std::string line; std::getline(script, line);) {
+      if (line.empty() || line.starts_with('#')) continue;
+      const double time = millisecondsOf([&] {
+        live.run(line);
+        live.draw();
+      });
+      const bool isNew = seen.insert(live.game().view).second;
+      if (line.starts_with("tap")) taps.push_back(time);
+      if (line.starts_with("tap") && isNew) firstVisits.push_back(time);
+    }
+  }
+  state.counters["resident_MiB"] = residentMiB();
+  const double decode = decodeTime(live.engine().platform.directories.resources, seen);
+  state.counters["taps"] = static_cast<double>(taps.size());
+  state.counters["tap_median_ms"] = percentile(taps, 50);
+  state.counters["tap_99th_ms"] = percentile(taps, 99);
+  state.counters["new_view_ms"] = mean(firstVisits);
+  state.counters["jpeg_alone_ms"] = decode;
+  state.counters["new_view_to_jpeg"] = mean(firstVisits) / decode;
+}
+BENCHMARK(walkthrough)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+GameState inView(halden::ViewId view) {
+  GameState game{.view = view};
+  game.flags.tutorStep = halden::tutor::over;
+  game.flags.truckPainted = true;
+  game.flags.tutorMapExplained = true;
+  return game;
+}
+
+void timeFrames(benchmark::State& state, LiveGame& live) {
+  std::vector<double> times;
+  for ([[maybe_unused]] const auto frame : state) {
+    times.push_back(millisecondsOf([&] { live.nextFrame(); }));
+  }
+  state.counters["frames_a_second"] = 1000 / mean(times);
+  state.counters["frame_99th_ms"] = percentile(times, 99);
+}
+
+void rainFrame(benchmark::State& state) {
+  LiveGame live(inView(halden::views::forecourt));
+  live.run("wait 3000");
+  timeFrames(state, live);
+}
+BENCHMARK(rainFrame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void checklistSlideFrame(benchmark::State& state) {
+  LiveGame live(inView(halden::views::truckFront));
+  live.run("tap 400 600");
+  timeFrames(state, live);
+}
+BENCHMARK(checklistSlideFrame)->Iterations(63)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void driveFrame(benchmark::State& state) {
+  LiveGame live(inView(halden::views::preRace));
+  live.run("tap 512 516");
+  live.run("wait 5000");
+  timeFrames(state, live);
+}
+BENCHMARK(driveFrame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// What is on the stage depends on the moment, so each mark takes the most seen so far.
+void randomTaps(benchmark::State& state) {
+  constexpr int kTaps = 100'000;
+  LiveGame live(inView(halden::views::forecourt));
+  engine::Random random(1);
+  std::size_t mostObjects = 0;
+  for ([[maybe_unused]] const auto once : state) {
+    for (int tap = 1; tap <= kTaps; ++tap) {
+      live.run(fmt::format("tap {} {}", random.between(0, 1024), random.between(0, 640)));
+      live.run("wait 200");
+      live.run("key back");
+      if (tap % 20 == 0) live.draw();
+      mostObjects = std::max(mostObjects, live.engine().stage.objectCount());
+      if (tap != kTaps / 10 && tap != kTaps) continue;
+      state.counters[fmt::format("MiB_{}", tap)] = residentMiB();
+      state.counters[fmt::format("objects_{}", tap)] = static_cast<double>(mostObjects);
+    }
+  }
+}
+BENCHMARK(randomTaps)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace bench

@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "desktop/window.h"
+#include "engine/files.h"
+#include "support/test_machine.h"
+
+namespace desktop {
+namespace {
+
+using engine::Blend;
+using engine::Color;
+using testing::ElementsAre;
+
+// Draws in a real offscreen window twice as wide as the virtual screen, on the named renderer.
+struct DrawingTest : testing::TestWithParam<const char*> {
+  DrawingTest() { SDL_SetHint(SDL_HINT_RENDER_DRIVER, GetParam()); }
+
+  std::string plainPicture(const std::string& name, Color color, int side = 64) {
+    Bitmap bitmap;
+    bitmap.reshape(side, side);
+    paintBox(bitmap, {}, color);
+    const auto file = folder.path() / name;
+    EXPECT_TRUE(name.ends_with(".jpg") ? writeJpeg(bitmap, file) : writePng(bitmap, file));
+    return file;
+  }
+
+  Bitmap shot() {
+    Bitmap bitmap;
+    stage.setVisibleArea(engine::visibleAreaOf(window.size()));
+    EXPECT_TRUE(window.saveShot(stage.drawList(), folder.path() / "shot.png"));
+    EXPECT_TRUE(decodePicture(folder.path() / "shot.png", 1, bitmap));
+    return bitmap;
+  }
+
+  // In tenths, to allow for the JPEG and for rounding.
+  static std::array<int, 3> colourAt(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* pixel = &bitmap.bytes.at(y * bitmap.pitch() + x * Bitmap::kBytesPerPixel);
+    const auto tenths = [](int byte) { return (byte * 10 + 127) / 255; };
+    return {tenths(pixel[0]), tenths(pixel[1]), tenths(pixel[2])};
+  }
+
+  support::TemporaryDirectory folder;
+  Window window{RESOURCES, Window::Kind::offscreen, {1024, 320}};
+  engine::Stage stage{window};
+};
+
+TEST_P(DrawingTest, LetterboxesBlendsAndCapturesOnlyTheVirtualScreen) {
+  stage.addFullScreenPicture(plainPicture("red.jpg", {0.6, 0, 0}));
+  const std::string white = plainPicture("white.png", engine::kWhite);
+  stage.addPicture(white, {100, 100}, {100, 100}).setColor({0, 1, 0}).setAlpha(0.5);
+  stage.addPicture(white, {100, 100}, {300, 100}).setColor({0.2, 0, 1}).setBlend(Blend::add);
+
+  const Bitmap whole = shot();
+  EXPECT_THAT(colourAt(whole, 255, 300), ElementsAre(0, 0, 0));
+  EXPECT_THAT(colourAt(whole, 256, 300), ElementsAre(6, 0, 0));
+  EXPECT_THAT(colourAt(whole, 767, 319), ElementsAre(6, 0, 0));
+  EXPECT_THAT(colourAt(whole, 768, 319), ElementsAre(0, 0, 0));
+  EXPECT_THAT(colourAt(whole, 256 + 50, 50), ElementsAre(3, 5, 0));
+  EXPECT_THAT(colourAt(whole, 256 + 150, 50), ElementsAre(8, 0, 10));
+
+  ASSERT_TRUE(window.capture(stage.drawList(), folder.path() / "photo.jpg"));
+  EXPECT_EQ(window.pictureSize(folder.path() / "photo.jpg"), (engine::Size{512, 320}));
+}
+
+TEST_P(DrawingTest, AReusedTextureShowsItsNewPicture) {
+  for (int step = 0; step <= 40; ++step) {
+    stage.root().removeChildren();
+    const Color color{0, 0, static_cast<float>(step % 11) / 10};
+    stage.addFullScreenPicture(plainPicture(std::to_string(step) + ".jpg", color, 512));
+    EXPECT_THAT(colourAt(shot(), 512, 160), ElementsAre(0, 0, step % 11));
+  }
+}
+
+TEST_P(DrawingTest, RefusesWhatIsNoPictureOrAbsurdlyLarge) {
+  ASSERT_TRUE(engine::writeFileAtomically(folder.path() / "junk.jpg", "not a picture"));
+  EXPECT_FALSE(stage.addFullScreenPicture(folder.path() / "junk.jpg"));
+  EXPECT_FALSE(stage.addFullScreenPicture(folder.path() / "missing.png"));
+
+  Bitmap strip;
+  strip.reshape(30000, 1);
+  ASSERT_TRUE(writePng(strip, folder.path() / "strip.png"));
+  EXPECT_FALSE(stage.addFullScreenPicture(folder.path() / "strip.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderers, DrawingTest, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace desktop
