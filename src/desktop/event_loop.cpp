@@ -21,12 +21,14 @@ constexpr double kLongestNap = 200;
 
 void EventLoop::run() {
   engine_.resize(window_.size());
+  draw();
+  engine_.print("BOOTUP: The first picture is up");
   while (running_) {
-    draw();
     SDL_Event event;
     bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
     catchUp();
     for (; hasEvent && running_; hasEvent = SDL_PollEvent(&event) != 0) handle(event);
+    draw();
   }
 }
 
