@@ -1,11 +1,11 @@
 #include <ctime>
 #include <random>
 
+#include "desktop/curl_network.h"
 #include "desktop/desktop_host.h"
 #include "desktop/event_loop.h"
 #include "desktop/launch.h"
 #include "desktop/mixer.h"
-#include "headless/recorders.h"
 #include "main/shell/app.h"
 
 namespace desktop {
@@ -14,7 +14,7 @@ namespace {
 void play(Launch& launch) {
   Window window(launch.directories.resources, Window::Kind::onScreen);
   Mixer mixer(launch.directories.resources, launch.log);
-  headless::RecordingNetwork network;
+  CurlNetwork network({.caFile = launch.settings.caFile});
   DesktopHost host(launch.log);
   engine::Engine engine({launch.log, window, mixer, network, host, launch.directories,
                          launch.settings.system, [] { return std::time(nullptr); },

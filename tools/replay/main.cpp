@@ -1,9 +1,10 @@
 #include <ctime>
 #include <iostream>
 
-#include "replay/commands.h"
+#include "desktop/curl_network.h"
 #include "desktop/launch.h"
 #include "main/shell/app.h"
+#include "replay/commands.h"
 
 namespace replay {
 namespace {
@@ -12,7 +13,7 @@ void serve(desktop::Launch& launch) {
   const auto& resources = launch.directories.resources;
   desktop::Window window(resources, desktop::Window::Kind::offscreen, launch.options.window);
   headless::RecordingAudio audio(resources);
-  headless::RecordingNetwork network;
+  desktop::CurlNetwork network({.caFile = launch.settings.caFile});
   headless::RecordingHost host;
   engine::Engine engine({launch.log, window, audio, network, host, launch.directories,
                          launch.settings.system, nullptr, launch.options.seed});
