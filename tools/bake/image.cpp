@@ -1,12 +1,15 @@
 #include "bake/image.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "bake/files.h"
 
 namespace bake {
 namespace {
 
+constexpr int kOpaque = 255;
 // Of 255, in the mean of the three colours.
 constexpr int kUnnoticeable = 4;
 
@@ -36,6 +39,18 @@ void Image::draw(const Image& other, const engine::Rect& place, cairo_operator_t
   cairo_pattern_set_filter(cairo_get_source(pen.get()), CAIRO_FILTER_BEST);
   cairo_set_operator(pen.get(), mode);
   cairo_fill(pen.get());
+}
+
+void Image::makeOpaque() {
+  const auto pixels = bytes();
+  for (std::size_t at = 0; at < pixels.size(); at += kChannels) {
+    const int alpha = std::exchange(pixels[at + 3], kOpaque);
+    if (alpha == kOpaque || alpha == 0) continue;
+    for (std::uint8_t& colour : pixels.subspan(at, 3)) {
+      colour = std::min(kOpaque, colour * kOpaque / alpha);
+    }
+  }
+  cairo_surface_mark_dirty(surface());
 }
 
 Image Image::cropped(const engine::Rect& part) const {

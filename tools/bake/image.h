@@ -34,6 +34,9 @@ class Image {
   // Stretches the other image over this part of this one.
   void draw(const Image& other, const engine::Rect& place, cairo_operator_t = CAIRO_OPERATOR_OVER);
 
+  // A blurred backdrop thins out at the edges. This keeps its colour, which black would darken.
+  void makeOpaque();
+
   Image cropped(const engine::Rect& part) const;
 
  private:

@@ -27,30 +27,61 @@ Shown stateBefore(const Scene& scene, const Overlay& overlay) {
   return before;
 }
 
-void check(const Art& art, const Scene& scene) {
-  const Image plain = drawState(art, scene, {}, kScale);
-  std::map<int, Image> cutOuts;
-  for (const Overlay& overlay : scene.overlays) {
-    Image cutOut = drawState(art, scene, overlay.implied, kScale).cropped(overlay.box);
-    const Shown before = stateBefore(scene, overlay);
-    const Image unchanged = before.empty()
-                                ? plain.cropped(overlay.box)
-                                : drawState(art, scene, before, kScale).cropped(overlay.box);
-    if (!difference(cutOut, unchanged)) fail("overlay {} changes nothing", overlay.id);
-    cutOuts.emplace(overlay.id, std::move(cutOut));
+// The view as the game puts it together.
+class Collage {
+ public:
+  Collage(const Art& art, const Scene& scene)
+      : scene_(scene), plain_(drawState(art, scene, {}, kScale)) {
+    for (const Overlay& overlay : scene.overlays) {
+      cutOuts_.push_back(drawState(art, scene, overlay.implied, kScale).cropped(overlay.box));
+    }
   }
 
+  Image showing(const Shown& shown) const {
+    Image image = plain_.cropped(plain_.bounds());
+    for (std::size_t slot = 0; slot < cutOuts_.size(); ++slot) {
+      const Overlay& overlay = scene_.overlays[slot];
+      if (shown.contains(overlay.id)) image.draw(cutOuts_[slot], overlay.box);
+    }
+    return image;
+  }
+
+ private:
+  const Scene& scene_;
+  Image plain_;
+  std::vector<Image> cutOuts_;
+};
+
+// A proof is a recipe that makes nothing, or fails.
+Recipe proof(std::string name, std::function<std::string()> ingredients,
+             const std::function<void()>& prove) {
+  return {std::move(name), std::move(ingredients), [prove] {
+            prove();
+            return std::string();
+          }};
+}
+
+void check(const Art& art, const Scene& scene, const Oven& oven) {
+  const Collage collage(art, scene);
+  for (const Overlay& overlay : scene.overlays) {
+    const Image before = collage.showing(stateBefore(scene, overlay)).cropped(overlay.box);
+    const Image after = collage.showing(overlay.implied).cropped(overlay.box);
+    if (!difference(before, after)) fail("overlay {} changes nothing", overlay.id);
+  }
+
+  // The truck's front has nearly a hundred states, so these too are drawn side by side.
+  Recipes proofs;
+  const auto ingredients = [&] { return ingredientsOf(art, scene); };
   for (const Shown& shown : scene.states) {
     if (shown.empty()) continue;
-    Image pasted = plain.cropped(plain.bounds());
-    for (const Overlay& overlay : scene.overlays) {
-      if (shown.contains(overlay.id)) pasted.draw(cutOuts.at(overlay.id), overlay.box);
-    }
-    if (const auto box = difference(pasted, drawState(art, scene, shown, kScale))) {
-      fail("overlays {} laid on the view differ from its drawing at x {} to {}, y {} to {}", shown,
-           box->left, box->right, box->top, box->bottom);
-    }
+    proofs.push_back(proof(fmt::format("overlays {}", shown), ingredients, [&] {
+      const auto box = difference(collage.showing(shown), drawState(art, scene, shown, kScale));
+      if (!box) return;
+      fail("not as the state is drawn at x {} to {}, y {} to {}", box->left, box->right, box->top,
+           box->bottom);
+    }));
   }
+  for (const auto& [state, reason] : oven.bakeAll(proofs)) fail("{}: {}", state, reason);
 }
 
 }  // namespace
@@ -59,12 +90,9 @@ Failures checkOverlays(const Art& art, const Scenes& scenes, const Oven& oven) {
   Recipes proofs;
   for (const Scene& scene : scenes) {
     if (scene.overlays.empty()) continue;
-    const auto ingredients = [&] { return ingredientsOf(art, scene); };
-    const auto prove = [&] {
-      check(art, scene);
-      return std::string();
-    };
-    proofs.push_back({fmt::format("view {}", scene.view), ingredients, prove});
+    proofs.push_back(proof(
+        fmt::format("view {}", scene.view), [&] { return ingredientsOf(art, scene); },
+        [&] { check(art, scene, oven); }));
   }
   return oven.bakeAll(proofs);
 }

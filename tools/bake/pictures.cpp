@@ -8,8 +8,12 @@ namespace {
 
 Recipe pictureRecipe(const Art& art, const std::string& resource, const Path& source,
                      std::string_view item = {}) {
-  return {resource, [=, &art] { return art.fingerprint(source); },
-          [=, &art] { return encode(art.open(source, item).render(kBakedScale), resource); }};
+  const auto make = [=, &art] {
+    Image image = art.open(source, item).render(kBakedScale);
+    if (resource.ends_with(".jpg")) image.makeOpaque();
+    return encode(image, resource);
+  };
+  return {resource, [=, &art] { return art.fingerprint(source); }, make};
 }
 
 }  // namespace

@@ -46,7 +46,9 @@ const Scene& sceneOf(const Scenes& scenes, int view) {
 Image drawState(const Art& art, const Scene& scene, const Shown& shown, float scale) {
   Drawing drawing = art.open(art.sourceOfView(scene.view));
   if (drawing.size() != engine::kScreenSize) fail("view {} is not the screen's size", scene.view);
-  return drawing.style(styleOfState(scene, shown)).render(scale);
+  Image image = drawing.style(styleOfState(scene, shown)).render(scale);
+  image.makeOpaque();
+  return image;
 }
 
 Recipe viewRecipe(const Art& art, const Scene& scene) {
