@@ -72,7 +72,7 @@ TEST_F(Bake, TheCheckFindsOverlaysThatDoNotFit) {
   };
   EXPECT_EQ(checkWithFirst(R"(width="50")"), "");
   EXPECT_THAT(checkWithFirst(R"(width="0")"), HasSubstr("overlay 1 changes nothing"));
-  EXPECT_THAT(checkWithFirst(R"(width="101")"), HasSubstr("x 100 to 101"));
+  EXPECT_THAT(checkWithFirst(R"(width="9" y="92")"), HasSubstr("y 100 to 101"));
   EXPECT_THAT(checkWithFirst(R"(width="60")"), HasSubstr("{1, 2}"));
 }
 
