@@ -99,8 +99,10 @@ void SlideShows::showCutscenes(Cutscene cutscene, engine::Callback onEnd) {
   onCutsceneEnd_ = std::move(onEnd);
   for (const SlideRow& row : cutsceneRows_) {
     const std::size_t index = loadedCutsceneContent_.size();
-    print(fmt::format("CREATECUTSCENE: Creating cutscene image{} using {}", index + 1,
-                      row.background));
+    if (engine.platform.graphics.pictureSize(row.background)) {
+      print(fmt::format("CREATECUTSCENE: Creating cutscene image{} using {}", index + 1,
+                        row.background));
+    }
     loadedCutsceneContent_.push_back(
         addSlide(row, {0.75, {45, 458, 969, 538}}, [this, index] { onCutsceneSlideTouch(index); }));
   }

@@ -37,6 +37,8 @@ void checkOnCameraAndRateAppTriggers(Play& play) {
   if (isPast(RATE_APP_PERCENT, play.game)) {
     play.flags.rateAppWasShown = true;
     play.rateView.goToRateAppView();
+    // This refresh uses up the tap's message, which would otherwise lie over the question.
+    play.shell.displayImages();
   }
 }
 

@@ -41,8 +41,8 @@ void fit(Play& play, const Fitting& fitting) {
 }
 
 Action soundHorn() {
-  return inTurn(firstTime(&Flags::honked, Task{12}, unlock(Achievement::Horn)), sound("honk"),
-                say(578));
+  return inTurn(either(!is(&Flags::honked), unlock(Achievement::Horn)),
+                firstTime(&Flags::honked, Task{12}), sound("honk"), say(578));
 }
 
 Action playRadio() {

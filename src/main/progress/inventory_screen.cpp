@@ -43,7 +43,12 @@ InventoryScreen::InventoryScreen(const Context& context, Backdrop& backdrop,
     sounds.makeClickNoise();
   });
   stage.addText({getText(text::rateGame), scaleFontSize(32)}, {807, 546}).moveInto(buttons_);
-  addButton("core/back2.png", Rect::around({77, 550}, {120, 120}), [this] { goBack(); });
+  const Rect back = Rect::around({77, 550}, {120, 120});
+  addButton("core/back2.png", back, [this] { goBack(); });
+  stage.addGroup(back.centre()).setSize(back.size()).moveInto(buttons_).onTouch([this](auto&) {
+    print("buttonInventoryBackImage");
+    return false;
+  });
 }
 
 // The buttons stay on the stage under later pictures, and let touches by while they do.
@@ -127,7 +132,8 @@ void InventoryScreen::addThumbnail(const ItemInfo& info, Point rowCorner, std::s
 }
 
 void InventoryScreen::onThumbnailTap(Item item) {
-  if (services.isNewsDisplayedOnScreen()) return;
+  // A list on its way out lies under the view, whose taps must not lift an effect's block.
+  if (!isListShown() || services.isNewsDisplayedOnScreen()) return;
   if (std::exchange(state.flagDiscardAllItemTouchEvent, false) || slide_.isRunning()) return;
 
   print("Good touch");
@@ -176,7 +182,6 @@ void InventoryScreen::close() {
 }
 
 void InventoryScreen::goBack() {
-  print("buttonInventoryBackImage");
   print("back therefore do nothing.");
   close();
   state.flagDiscardAllItemTouchEvent = false;

@@ -98,12 +98,13 @@ void App::drawPlay() {
   if (viewChanged) weather_.cleanupParticles();
   displayCurrentView(play_);
   online_.resetAdTimers();
-  play_.inventory.displayInventory();
   if (viewChanged) {
     weather_.turnWeatherOffandONBasedOnLocation();
     weather_.createParticles();
     sounds_.playEnvironmentalSounds();
   }
+  // After the weather, or the new view's rain would fall over the item shown large.
+  play_.inventory.displayInventory();
 
   if (game_.state.flagShowingInventory) {
     play_.banner.raise();

@@ -11,8 +11,8 @@ namespace {
 
 // An empty field would vanish on reading.
 constexpr std::string_view kEmpty = "NULL";
-// Older files end before the services' four fields.
-constexpr std::size_t kFewestFields = 195;
+// A file that ends before the services' fields still loads, but may have been cut short.
+constexpr std::size_t kFewestFields = 196;
 
 constexpr int kMost = std::numeric_limits<int>::max() / 2;
 constexpr int kLeast = -kMost;
