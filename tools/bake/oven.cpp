@@ -28,7 +28,9 @@ Ledger loadLedger(const Path& folder) {
 
 void storeLedger(const Path& folder, const Ledger& ledger) {
   std::string text;
-  for (const auto& [resource, original] : ledger) text += resource + '\t' + original + '\n';
+  for (const auto& [resource, original] : ledger) {
+    text += fmt::format("{}\t{}\n", resource, original);
+  }
   store(folder / kLedgerFile, text);
 }
 

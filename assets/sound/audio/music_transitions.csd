@@ -23,20 +23,20 @@ instr Theme
   Play "Piano", 5, 0.13, "F3:.5 A3+C4 F4 A3+C4 F3 A3+C4 F4 A3+C4 | E3 A3+C4 E4 A3+C4 E3 A3+C4 E4 A3+C4 |"
   Play "Piano", 7, 0.13, "F3:.5 Bb3+D4 F4 Bb3+D4 G3 C4+E4 G4 C4+E4 | F3 A3+C4 F4 A3+C4 F3+A3+C4:2 |"
   Play "Piano", 9, 0.15, "Bb3:.5 D4 F4 Bb4 F4 D4 F4 D4 | A3 C4 F4 A4 F4 C4 F4 C4 | G3 Bb3 D4 G4 D4 Bb3 D4 Bb3 | A3 D4 F4 A4 F4 D4 F4 D4 |"
-  Play "Piano", 13, 0.15, "Bb3:.5 D4 F4 Bb4 F4 D4 F4 D4 | A3 C4 F4 A4 F4 C4 F4 C4 | G3 B3 D4 F4 D4 B3 D4 B3 | G3 C4 E4 G4 Bb3+C4+E4:1 r |"
+  Play "Piano", 13, 0.15, "Bb3:.5 D4 F4 Bb4 F4 D4 F4 D4 | A3 C4 F4 A4 F4 C4 F4 C4 | G3 B3 D4 F4 D4 B3 D4 B3 | G3 C4 E4 G4 Bb3+C4+E4:1 G3+C4:.5 E4 |"
   Play "Strings", 5, 0.05, "A3+C4+F4:4 | A3+C4+E4 | Bb3+D4+F4:2 G3+C4+E4 | A3+C4+F4:4 |"
-  Play "Strings", 9, 0.07, "Bb3+D4+F4:4 | A3+C4+F4 | Bb3+D4+G4 | A3+D4+F4 | Bb3+D4+F4 | A3+C4+F4 | B3+D4+G4 | C4+E4+G4:3 r:1 |"
+  Play "Strings", 9, 0.07, "Bb3+D4+F4:4 | A3+C4+F4 | Bb3+D4+G4 | A3+D4+F4 | Bb3+D4+F4 | A3+C4+F4 | B3+D4+G4 | C4+E4+G4:3.5 r:.5 |"
 
   Play "Bass", 1, 0.34, "F2:1.5 F2:.5 C2:1 E2 | D2:1.5 D2:.5 A2:1 A1 | Bb1:1.5 Bb1:.5 F2:1 D2 | C2:1.5 C2:.5 G2:1 E2 |"
   Play "Bass", 5, 0.34, "F2:1.5 F2:.5 C2:1 F2 | A1:1.5 A1:.5 E2:1 A1 | Bb1:2 C2 | F2:1 C2 F2 A1 |"
-  Play "Bass", 9, 0.34, "Bb1:3 F2:1 | F2:3 A2:1 | G2:3 G2:1 | D2:3 C2:1 | Bb1:1.5 Bb1:.5 F2:2 | A1:1.5 A1:.5 F2:2 | G2:1 D2 B1 G1 | C2 G2 C2 r |"
+  Play "Bass", 9, 0.34, "Bb1:3 F2:1 | F2:3 A2:1 | G2:3 G2:1 | D2:3 C2:1 | Bb1:1.5 Bb1:.5 F2:2 | A1:1.5 A1:.5 F2:2 | G2:1 D2 B1 G1 | C2 G2 C2 E2 |"
 
   Drum "Kick", 1, 15, 0.35, "X.......X......."
   Drum "Snare", 1, 7, 0.14, "....X..x....X.xx"
   Drum "Snare", 8, 8, 0.14, "....X...x.xxX.X."
   Drum "HiHat", 5, 15, 0.05, "X.x.X.x.X.x.X.x."
   Drum "Snare", 13, 15, 0.15, "....X..x....X.xx"
-  Drum "Snare", 16, 16, 0.15, "X.xxX.xxX......."
+  Drum "Snare", 16, 16, 0.15, "X.xxX.xxX...x.xx"
   Drum "Cymbal", 9, 9, 0.05, "X..............."
 endin
 </CsInstruments>
