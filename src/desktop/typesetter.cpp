@@ -20,8 +20,9 @@ float scaleOf(const engine::Text& text) {
 }  // namespace
 
 Typesetter::Typesetter(const std::filesystem::path& resources)
-    : fontFile_(resources / "fonts/game.otf") {
+    : fontFile_(resources / "fonts/game.otf"), boldFontFile_(resources / "fonts/game-bold.otf") {
   if (TTF_Init() != 0 || !font(kReferenceSize, false)) throwSdlError("cannot load " + fontFile_);
+  if (!font(kReferenceSize, true)) throwSdlError("cannot load " + boldFontFile_);
 }
 
 Typesetter::~Typesetter() {
@@ -34,9 +35,8 @@ TTF_Font* Typesetter::font(int pixelSize, bool bold) {
   if (fonts_.size() > kMostFonts) fonts_.clear();
   auto& font = fonts_[{pixelSize, bold}];
   if (!font) {
-    font.reset(TTF_OpenFont(fontFile_.c_str(), pixelSize));
+    font.reset(TTF_OpenFont((bold ? boldFontFile_ : fontFile_).c_str(), pixelSize));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    if (font && bold) TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
   }
   return font.get();
 }

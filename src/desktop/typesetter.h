@@ -40,6 +40,7 @@ class Typesetter {
                       std::vector<TextLine>& lines);
 
   std::string fontFile_;
+  std::string boldFontFile_;
   std::map<std::pair<int, bool>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
   std::unordered_map<std::string, int> referenceWidths_;
 };

@@ -59,8 +59,8 @@ void addCloseButton(engine::Stage& stage, const Handle& screen, Point at) {
 }  // namespace
 
 Handle showUnlockBanner(engine::Engine& engine, const Achievement& achievement) {
-  // Above the checklist's tab: the top of the screen belongs to the game's own banner.
-  constexpr Point kPlace{engine::kScreenCentre.x, 520};
+  // Between the game's own banner and its bottom row of buttons.
+  constexpr Point kPlace{engine::kScreenCentre.x, 470};
   Handle banner = addCard(engine.stage, kPlace + Point{0, 30}, achievement, "Achievement unlocked");
   banner.setAlpha(0).moveInto(engine.stage.overlay());
   engine.timeline.tween(

@@ -18,6 +18,7 @@ std::string zipOf(const std::vector<ZipEntry>& entries) {
     zip_source_t* source =
         zip_source_buffer(archive, entry.content.data(), entry.content.size(), 0);
     const zip_int64_t index = zip_file_add(archive, entry.name.c_str(), source, 0);
+    if (index < 0) zip_source_free(source);  // the name is taken
     zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (entry.type | 0644) << 16);
   }
   zip_close(archive);
