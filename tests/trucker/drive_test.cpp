@@ -75,15 +75,40 @@ struct Drive {
                     .miniGameEndFuncCall = [this] { ++continued; }};
 };
 
-TEST(Drive, SteeringGetsMuchFurtherThanSittingStill) {
-  int still = 0;
-  int steered = 0;
-  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
-    still += Drive(seed).runOut(false);
-    steered += Drive(seed).runOut(true);
+// What runs of one kind came to.
+struct Tally {
+  void add(Drive& drive, bool steering) {
+    miles += drive.runOut(steering);
+    crashes += drive.count(Sound::tires);
+    cans += drive.count(Sound::fuelup);
+    // One can every 14 s, which takes at most 4 s to come down to the truck.
+    const engine::Milliseconds end = drive.engine.timeline.now() - 2000;
+    cansDown += std::max(0, static_cast<int>((end - 4000) / 14'000));
   }
-  std::cout << "Miles a run: " << still / 5 << " without steering, " << steered / 5 << " with\n";
-  EXPECT_GT(steered, 3 * still);
+
+  int miles = 0;
+  int crashes = 0;
+  int cans = 0;
+  int cansDown = 0;
+};
+
+TEST(Drive, SteeringDodgesCarsTakesCansAndGetsMuchFurther) {
+  Tally still;
+  Tally steered;
+  for (std::uint32_t seed = 1; seed <= 5; ++seed) {
+    Drive stillDrive(seed);
+    still.add(stillDrive, false);
+    Drive steeredDrive(seed);
+    steered.add(steeredDrive, true);
+  }
+  std::cout << "Miles a run: " << still.miles / 5 << " without steering, " << steered.miles / 5
+            << " with\n"
+            << "Crashes: " << still.crashes << " and " << steered.crashes << "; cans taken: "
+            << still.cans << " and " << steered.cans << " of " << steered.cansDown << "\n";
+  EXPECT_GT(steered.miles, 3 * still.miles);
+  // Fewer than a quarter as many crashes a mile, and most of the cans.
+  EXPECT_LT(4 * steered.crashes * still.miles, still.crashes * steered.miles);
+  EXPECT_GT(4 * steered.cans, 3 * steered.cansDown);
 }
 
 TEST(Drive, IsTheSameOnAnyDisplayAndSmoothOnAFastOne) {
