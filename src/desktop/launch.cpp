@@ -62,7 +62,7 @@ std::string deviceIdIn(const fs::path& documents) {
 std::string userLocale() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const std::string value = environment(name);
-    const std::string locale = value.substr(0, value.find_first_of(".@"));
+    std::string locale = value.substr(0, value.find_first_of(".@"));
     if (locale == "C" || locale == "POSIX") break;
     if (!locale.empty()) return locale;
   }

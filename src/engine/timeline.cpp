@@ -98,7 +98,8 @@ Task Timeline::every(Milliseconds period, Callback callback) {
 Task Timeline::tween(const Handle& object, Tween tween) {
   Callback onComplete = std::exchange(tween.onComplete, {});
   Motion motion(object, std::move(tween), now_);
-  return start({.due = motion.end(), .onDue = std::move(onComplete), .motion = std::move(motion)});
+  const auto due = motion.end();
+  return start({.due = due, .onDue = std::move(onComplete), .motion = std::move(motion)});
 }
 
 Task Timeline::onFrame(std::function<void(Milliseconds)> listener) {

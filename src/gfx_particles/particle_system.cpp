@@ -5,8 +5,8 @@
 
 namespace gfx_particles {
 
-void ParticleSystem::createType(const std::string& name, ParticleType type) {
-  if (!types_.try_emplace(name, std::move(type)).second) {
+void ParticleSystem::createType(const std::string& name, const ParticleType& type) {
+  if (!types_.try_emplace(name, type).second) {
     engine_.print("PARTICLES: There is a type named " + name + " already.");
   }
 }

@@ -25,7 +25,7 @@ class ParticleSystem {
   ParticleSystem& operator=(const ParticleSystem&) = delete;
   ~ParticleSystem() { frames_.cancel(); }
 
-  void createType(const std::string& name, ParticleType type);
+  void createType(const std::string& name, const ParticleType& type);
 
   void createEmitter(const std::string& name, engine::Point at, float rotation, bool loops);
   void attach(const std::string& name, const Emission& emission);

@@ -28,7 +28,7 @@ class Arguments {
 
   template <typename Value>
   Value last() {
-    const Value value = next<Value>();
+    Value value = next<Value>();
     end();
     return value;
   }
