@@ -147,6 +147,25 @@ TEST(Drive, FollowsTheEdgesOfTheWindow) {
   EXPECT_THAT(drive.find("button"), ElementsAre(Point{-200 + 122, 540}, Point{1224 - 121, 540}));
 }
 
+TEST(Drive, StretchesOnlyTheMarginsOfTheGrassInAWideWindow) {
+  Drive drive;
+  drive.engine.resize({1424, 640});
+  float reach[2] = {512, 512};
+  for (const engine::DrawItem& item : drive.engine.stage.drawList()) {
+    const auto* picture = std::get_if<engine::Picture>(&item.content);
+    if (!picture || !picture->file.ends_with("grass.jpg")) continue;
+    const engine::Rect shown = item.clip.intersection(engine::Rect::around(item.centre, item.size));
+    if (shown.isEmpty()) continue;
+    reach[0] = std::min(reach[0], shown.left);
+    reach[1] = std::max(reach[1], shown.right);
+    // Where the pavements lie the picture is as it was drawn.
+    if (shown.right > 260 && shown.left < 764) {
+      EXPECT_EQ(item.size.width, 1024);
+    }
+  }
+  EXPECT_THAT(reach, ElementsAre(-200, 1224));
+}
+
 TEST(Drive, EndsOnceComesToRestAndStartsAfreshThroughTheLoadingScene) {
   Drive drive;
   const int miles = drive.runOut(false);

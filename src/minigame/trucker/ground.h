@@ -6,7 +6,9 @@
 
 namespace trucker {
 
-// The grass and the road: two window-high tiles of each, one following the other.
+// The grass and the road: two window-high rows, one following the other. The grass picture is
+// drawn for the 1024-point screen. In a wider window its pavements keep their width beside the
+// road, and only its darkened margins stretch out to the window's edges.
 class Ground {
  public:
   Ground(engine::Stage& stage, const Settings& settings, const engine::Handle& group);
@@ -15,8 +17,21 @@ class Ground {
   void show(const engine::Rect& area, double travelled) const;
 
  private:
-  std::array<engine::Handle, 2> grass_;
-  std::array<engine::Handle, 2> road_;
+  // A copy of the grass, of which a frame shows only the margin.
+  struct Margin {
+    engine::Handle frame;
+    engine::Handle grass;
+  };
+
+  struct Row {
+    engine::Handle grass;
+    std::array<Margin, 2> margins;  // left and right
+    engine::Handle road;
+  };
+
+  void showRow(const Row& row, const engine::Rect& area, float top) const;
+
+  std::array<Row, 2> rows_;
 };
 
 }  // namespace trucker

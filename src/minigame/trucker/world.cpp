@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace trucker {
@@ -49,7 +50,11 @@ struct Verge {
   int right;
 };
 
-constexpr std::array<Verge, 2> kVerges{{{0, 357}, {662, 1024}}};
+// Beside the road, out to the window's edges.
+std::array<Verge, 2> vergesIn(const Rect& area) {
+  return {{{static_cast<int>(std::floor(area.left)), 357},
+           {662, static_cast<int>(std::ceil(area.right))}}};
+}
 
 }  // namespace
 
@@ -148,7 +153,7 @@ void World::spawnFuelCan() {
 void World::spawnDecor() {
   engine::Random& random = engine_.random;
   const Decor& decor = random.pick(kDecor);
-  const Verge& verge = random.pick(kVerges);
+  const Verge verge = random.pick(vergesIn(engine_.stage.visibleArea()));
   spawn(Kind::decor, decor.picture, decor.size,
         {static_cast<float>(random.between(verge.left, verge.right)), -kTopMargin});
   untilDecor_ = random.between(10, 40);
