@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "bake/audio.h"
 #include "bake/image_formats.h"
@@ -99,6 +100,24 @@ TEST_F(Bake, ALoopKeepsItsTailItsLengthAndItsHeadroom) {
     EXPECT_LT(loudest - heard.samples.begin(), Audio::samplesIn(0.5)) << format;
     EXPECT_NEAR(*loudest, 0.85, 0.14) << format;
   }
+}
+
+// The same target must give a hiss less power than a hum, by the 4 dB that the ear favours it.
+TEST(Loudness, WeighsTheTrebleAboveTheMiddle) {
+  const auto rootMeanSquareAtTarget = [](double hertz) {
+    Audio tone{std::vector<float>(Audio::samplesIn(1))};
+    for (std::size_t at = 0; at < tone.samples.size(); ++at) {
+      const double time = static_cast<double>(at / Audio::kChannels) / Audio::kRate;
+      tone.samples[at] = 0.1F * static_cast<float>(std::sin(2 * std::numbers::pi * hertz * time));
+    }
+    setLoudness(tone, -30);
+    double energy = 0;
+    for (const float sample : tone.samples) energy += sample * sample;
+    return 10 * std::log10(energy / tone.samples.size());
+  };
+  const double middle = rootMeanSquareAtTarget(400);
+  EXPECT_NEAR(middle, -30, 0.3);
+  EXPECT_NEAR(rootMeanSquareAtTarget(5000) - middle, -4, 0.3);
 }
 
 }  // namespace

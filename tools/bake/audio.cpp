@@ -1,6 +1,7 @@
 #include "bake/audio.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -13,7 +14,6 @@ namespace bake {
 namespace {
 
 constexpr double kMomentSeconds = 0.2;
-constexpr double kDeepBassHertz = 100;
 // Lossy coding overshoots a little.
 constexpr double kHighestPeakDecibels = -2;
 constexpr double kSilenceDecibels = -60;
@@ -34,17 +34,66 @@ float peakOf(const Audio& audio) {
   return peak;
 }
 
-// The root mean square of the loudest moment, without the deep bass that the ear hardly weighs.
+// One second-order section, in the direct form that keeps its two last inputs and outputs.
+class Section {
+ public:
+  Section(std::array<double, 3> feedForward, std::array<double, 2> feedBack)
+      : forward_(feedForward), back_(feedBack) {}
+
+  double operator()(double input) {
+    const double output = forward_[0] * input + forward_[1] * in_[0] + forward_[2] * in_[1] -
+                          back_[0] * out_[0] - back_[1] * out_[1];
+    in_ = {input, in_[0]};
+    out_ = {output, out_[0]};
+    return output;
+  }
+
+ private:
+  std::array<double, 3> forward_;
+  std::array<double, 2> back_;
+  std::array<double, 2> in_{};
+  std::array<double, 2> out_{};
+};
+
+// The ear hardly weighs the deep bass and is most keen from 2 kHz up, so a hiss seems louder than
+// a thud of the same power. This is the weighting of broadcast loudness meters: a gentle cut below
+// 40 Hz, and a shelf that lifts all above 1.7 kHz by 4 dB.
+struct EarWeighting {
+  static Section presence() {
+    constexpr double kCorner = 1681.97;
+    constexpr double kLift = 3.99984;
+    constexpr double kQ = 0.70718;
+    const double k = std::tan(std::numbers::pi * kCorner / Audio::kRate);
+    const double high = std::pow(10, kLift / 20);
+    const double band = std::pow(high, 0.49967);
+    const double norm = 1 + k / kQ + k * k;
+    return Section({(high + band * k / kQ + k * k) / norm, 2 * (k * k - high) / norm,
+                    (high - band * k / kQ + k * k) / norm},
+                   {2 * (k * k - 1) / norm, (1 - k / kQ + k * k) / norm});
+  }
+
+  static Section deepBassCut() {
+    constexpr double kCorner = 38.1355;
+    constexpr double kQ = 0.50033;
+    const double k = std::tan(std::numbers::pi * kCorner / Audio::kRate);
+    const double norm = 1 + k / kQ + k * k;
+    return Section({1, -2, 1}, {2 * (k * k - 1) / norm, (1 - k / kQ + k * k) / norm});
+  }
+
+  double operator()(double sample) { return cut(lift(sample)); }
+
+  Section lift = presence();
+  Section cut = deepBassCut();
+};
+
+// The root mean square of the loudest moment, as the ear weighs it.
 double loudnessOf(const Audio& audio) {
-  const double follow = 2 * std::numbers::pi * kDeepBassHertz / Audio::kRate;
   std::vector<double> moment(Audio::samplesIn(kMomentSeconds));
-  double bass[Audio::kChannels] = {};
+  std::array<EarWeighting, Audio::kChannels> weightings;
   double energy = 0;
   double highest = 0;
   for (std::size_t at = 0; at < audio.samples.size(); ++at) {
-    double& low = bass[at % Audio::kChannels];
-    low += (audio.samples[at] - low) * follow;
-    const double power = std::pow(audio.samples[at] - low, 2);
+    const double power = std::pow(weightings[at % Audio::kChannels](audio.samples[at]), 2);
     energy += power - std::exchange(moment[at % moment.size()], power);
     highest = std::max(highest, energy);
   }

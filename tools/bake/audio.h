@@ -23,7 +23,8 @@ void closeLoop(Audio& audio, double seconds);
 // Drops the silence at the end, and fades both ends just enough not to click.
 void trimEnds(Audio& audio);
 
-// Brings the loudest moment to this many dB of full scale, or as near as the peaks allow.
+// Brings the loudest moment, weighted as the ear hears it, to this many dB of full scale, or as
+// near as the peaks allow.
 void setLoudness(Audio& audio, double decibels);
 
 Audio loadAudio(const Path& file);

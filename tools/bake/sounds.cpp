@@ -11,6 +11,10 @@
 namespace bake {
 namespace {
 
+// Raise this when a change to how sounds are measured or encoded changes what they bake to, so that
+// only the sounds are made again.
+constexpr int kSoundEdition = 2;
+
 class ScratchFile {
  public:
   explicit ScratchFile(const Path& name) : path(scratchNameFor(name)) {}
@@ -77,7 +81,10 @@ Recipes soundRecipes(const Sources& sources, const Path& scratch) {
       const std::string resource = fmt::format("{}.{}", row[0], format);
       recipes.push_back(
           {resource,
-           [&sources, row] { return sources.fingerprint(row[0] + ".csd") + row[2] + ' ' + row[3]; },
+           [&sources, row] {
+             return fmt::format("{} {} {} {}", kSoundEdition, sources.fingerprint(row[0] + ".csd"),
+                                row[2], row[3]);
+           },
            [=, &sources] { return makeSound(sources.folder(), row, resource, scratch); }});
     }
   }
