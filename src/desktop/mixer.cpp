@@ -1,6 +1,7 @@
 #include "desktop/mixer.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <cmath>
 #include <map>
@@ -17,6 +18,11 @@ constexpr int kBufferFrames = 1024;
 // Decoded sounds that are not playing are kept up to this size in all.
 constexpr std::size_t kBudget = 3 << 20;
 
+// ALSA's own complaints, such as a missing card, would otherwise reach standard error as lines
+// of their own beside the one that the game logs.
+void ignoreAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                const char* /*format*/, ...) {}
+
 bool openDevice(engine::Log& log) {
   if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     log.print(std::string("BOOTUP: No audio device, so the game runs silent: ") + SDL_GetError());
@@ -29,6 +35,18 @@ bool openDevice(engine::Log& log) {
 }
 
 }  // namespace
+
+Mixer::QuietAlsa::QuietAlsa() : library_(dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL)) {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  if (!library_) return;
+  if (void* setHandler = dlsym(library_, "snd_lib_error_set_handler")) {
+    reinterpret_cast<int (*)(Handler)>(setHandler)(ignoreAlsa);
+  }
+}
+
+Mixer::QuietAlsa::~QuietAlsa() {
+  if (library_) dlclose(library_);
+}
 
 // The decoded sounds. Only the mixer's thread touches them.
 class Mixer::Device {

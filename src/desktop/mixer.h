@@ -32,10 +32,23 @@ class Mixer : public engine::Audio {
   class Device;
   using Command = std::function<void(Device&)>;
 
+  // Keeps ALSA loaded and silent for as long as SDL may use it.
+  class QuietAlsa {
+   public:
+    QuietAlsa();
+    QuietAlsa(const QuietAlsa&) = delete;
+    QuietAlsa& operator=(const QuietAlsa&) = delete;
+    ~QuietAlsa();
+
+   private:
+    void* library_;
+  };
+
   void post(Command command);
   void serve(const std::stop_token& stop);
 
   std::filesystem::path resources_;
+  QuietAlsa quietAlsa_;
   bool hasDevice_;
   std::mutex mutex_;
   std::condition_variable_any posted_;

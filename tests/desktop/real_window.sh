@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Plays the start of the real game with real clicks, in a window that has been resized to another
 # shape, and then ends it with a signal. Run it under xvfb-run, with the program as its argument.
+# Its sound device cannot be opened, whatever the machine has, so it plays silent.
 set -euo pipefail
 data=$(mktemp -d)
 cd /
-SDL_AUDIODRIVER=dummy "$1" --data-dir "$data" 2>"$data/log" &
+SDL_AUDIODRIVER=alsa AUDIODEV=no-such-device "$1" --data-dir "$data" 2>"$data/log" &
 game=$!
 trap 'status=$?; kill -KILL $game 2>/dev/null || true; ((status == 0)) || tail -n 40 "$data/log"; rm -rf "$data"' EXIT
 
@@ -35,3 +36,5 @@ await sound_is_off
 kill -TERM $game
 wait $game
 ! logged "Failed to load"
+# One line of the game's own says that there is no sound, and nothing else does.
+[[ $(grep -ciE "audio|alsa" "$data/log") == 1 ]] && logged "BOOTUP: No audio device"
