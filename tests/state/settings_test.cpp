@@ -10,6 +10,7 @@ namespace {
 
 using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 Settings overriddenBy(const std::string& toml) {
@@ -37,7 +38,8 @@ TEST(Settings, ErrorNamesTheFileAndTheFault) {
     EXPECT_THAT([&] { overriddenBy(one.first); },
                 ThrowsMessage<SettingsError>(AllOf(HasSubstr("mine.toml"), HasSubstr(one.second))));
   }
-  EXPECT_THROW(loadSettings({"no-such-file.toml"}), SettingsError);
+  EXPECT_THAT([] { loadSettings({"no-such-file.toml"}); },
+              ThrowsMessage<SettingsError>(StartsWith("no-such-file.toml: cannot be read")));
 }
 
 TEST(Config, LinksFollowTheStore) {

@@ -35,7 +35,10 @@ class SettingsFile {
     try {
       table_ = toml::parse_file(name_);
     } catch (const toml::parse_error& error) {
-      fail(fmt::format("line {}: {}", error.source().begin.line, error.description()));
+      // A file that cannot be opened has no line to point at.
+      const auto line = error.source().begin.line;
+      if (line == 0) fail(fmt::format("cannot be read: {}", error.description()));
+      fail(fmt::format("line {}: {}", line, error.description()));
     }
   }
 
