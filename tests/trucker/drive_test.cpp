@@ -103,8 +103,9 @@ TEST(Drive, SteeringDodgesCarsTakesCansAndGetsMuchFurther) {
   }
   std::cout << "Miles a run: " << still.miles / 5 << " without steering, " << steered.miles / 5
             << " with\n"
-            << "Crashes: " << still.crashes << " and " << steered.crashes << "; cans taken: "
-            << still.cans << " and " << steered.cans << " of " << steered.cansDown << "\n";
+            << "Crashes: " << still.crashes << " and " << steered.crashes
+            << "; cans taken: " << still.cans << " and " << steered.cans << " of "
+            << steered.cansDown << "\n";
   EXPECT_GT(steered.miles, 3 * still.miles);
   // Fewer than a quarter as many crashes a mile, and most of the cans.
   EXPECT_LT(4 * steered.crashes * still.miles, still.crashes * steered.miles);
