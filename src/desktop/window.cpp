@@ -1,5 +1,7 @@
 #include "desktop/window.h"
 
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace desktop {
@@ -15,6 +17,16 @@ bool fellBackToNothing() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Names the displays that were asked for, since one that is set may still not answer.
+std::string displaysTried() {
+  std::string tried;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) tried += std::string(tried.empty() ? "" : ", ") + name + "=" + value;
+  }
+  return tried.empty() ? "neither DISPLAY nor WAYLAND_DISPLAY is set" : "none answers at " + tried;
+}
+
 }  // namespace
 
 Window::Video::Video(Kind kind) {
@@ -27,8 +39,7 @@ Window::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throwSdlError("cannot open a display");
-  if (fellBackToNothing())
-    throw StartError("cannot open a display: is DISPLAY or WAYLAND_DISPLAY set?");
+  if (fellBackToNothing()) throw StartError("cannot open a display: " + displaysTried());
 }
 
 Window::Window(const std::filesystem::path& resources, Kind kind, engine::Size size)

@@ -19,8 +19,10 @@ replay() { printf '%s\n' "$@" | "$build/replay"; }
 
 expect 0 "--data-dir" "$build/halden-rig" --help
 expect 0 "Halden Rig 1." "$build/halden-rig" --version
-expect 1 "cannot open a display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
-  XDG_RUNTIME_DIR="$work" timeout 20 "$build/halden-rig"
+expect 1 "cannot open a display: neither DISPLAY" env -u DISPLAY -u WAYLAND_DISPLAY \
+  -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$work" timeout 20 "$build/halden-rig"
+expect 1 "cannot open a display: none answers at DISPLAY=:7031" env -u WAYLAND_DISPLAY \
+  -u SDL_VIDEODRIVER DISPLAY=:7031 XDG_RUNTIME_DIR="$work" timeout 20 "$build/halden-rig"
 cp "$build/halden-rig" "$work/alone"
 expect 1 "resources are missing" "$work/alone"
 echo 'colour = "red"' >"$work/bad.toml"
