@@ -23,6 +23,9 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 click_through_intro() { logged "MAINLOOP: ENDING" || { click 1100 300 && sleep 0.3 && false; }; }
 sound_is_off() { [[ $(cut -d, -f4 "$data/tqltruckgame.txt" 2>/dev/null) == false ]]; }
 maps_the_pointer() { click 588 300 && sleep 0.2 && logged "Screen was tapped... x=400, y=300"; }
+maps_the_pointer_when_tall() {
+  click 320 500 && sleep 0.2 && logged "Screen was tapped... x=512, y=320"
+}
 
 await logged "FULL VERSION"
 window=$(xdotool search --sync --name "Halden Rig" | head -n 1)
@@ -32,6 +35,9 @@ await maps_the_pointer
 await click_through_intro
 click 248 600
 await sound_is_off
+xdotool windowsize --sync "$window" 640 1000
+# At 0.625 of its size, the virtual screen now starts 300 pixels down.
+await maps_the_pointer_when_tall
 
 kill -TERM $game
 wait $game
