@@ -91,7 +91,8 @@ void Packages::readDownload(const Fetch& fetch) {
   engine_.background.run(
       [zip, recipe = server_.contentKey]() -> std::optional<std::string> {
         const std::optional<std::string> bytes = engine::readFile(zip);
-        if (!bytes) return std::nullopt;
+        // An empty file is a download that never arrived, not a package with a key.
+        if (!bytes || bytes->empty()) return std::nullopt;
         return generateDataKey(*bytes, recipe);
       },
       [this, fetch](const std::optional<std::string>& key) {

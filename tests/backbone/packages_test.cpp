@@ -63,8 +63,11 @@ TEST_F(PackagesTest, AWrongKeyOrNoFileFailsBeforeAnythingIsUnpacked) {
   deliver(zipOf({kIndex, kPicture}));
   request(packages, "n1", "ABCDEF");
   machine.network.requests.back().listener({.isError = true});
-  EXPECT_THAT(outcomes, ElementsAre("invalid data key provided.",
-                                    "I cannot open the zip file - file OPEN failed."));
+  request(packages, "n1", generateDataKey("", kServer.contentKey));
+  deliver("");
+  EXPECT_THAT(outcomes,
+              ElementsAre("invalid data key provided.",
+                          "I cannot open the zip file - file OPEN failed.", "I cannot read the zip file."));
   EXPECT_THAT(filesIn(documents), IsEmpty());
 }
 
