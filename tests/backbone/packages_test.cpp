@@ -65,9 +65,9 @@ TEST_F(PackagesTest, AWrongKeyOrNoFileFailsBeforeAnythingIsUnpacked) {
   machine.network.requests.back().listener({.isError = true});
   request(packages, "n1", generateDataKey("", kServer.contentKey));
   deliver("");
-  EXPECT_THAT(outcomes,
-              ElementsAre("invalid data key provided.",
-                          "I cannot open the zip file - file OPEN failed.", "I cannot read the zip file."));
+  EXPECT_THAT(outcomes, ElementsAre("invalid data key provided.",
+                                    "I cannot open the zip file - file OPEN failed.",
+                                    "I cannot read the zip file."));
   EXPECT_THAT(filesIn(documents), IsEmpty());
 }
 
