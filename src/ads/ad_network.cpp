@@ -125,8 +125,9 @@ void AdNetwork::react(const Reaction& reaction, const Fields& event) {
       reportOutcome(reaction.effect == Effect::rewarded);
       break;
     case Effect::failed:
-      if (profile.dumpsFailures) dump(event, kDebugDump);
+      if (profile.dumpsFailures && profile.dumpsBeforeCountingAFailure) dump(event, kDebugDump);
       reportFailed();
+      if (profile.dumpsFailures && !profile.dumpsBeforeCountingAFailure) dump(event, kDebugDump);
       break;
   }
 }

@@ -99,6 +99,7 @@ Profile chartboost() {
                     kReward,
                     {"closed", Effect::none, "EVENT -> Closed ad"},
                     kFailedWithReason},
+      .dumpsBeforeCountingAFailure = true,
       .unknownEventDump = kDebugDump,
   };
 }

@@ -59,6 +59,7 @@ struct Profile {
   std::string_view noFillResponse;  // marks a failure that only says that there is no ad
   std::string_view strayOutcome;    // logged for a reward's outcome that nobody waits for
   bool dumpsFailures = true;
+  bool dumpsBeforeCountingAFailure = false;  // most count it first
   std::string_view unknownEventDump;  // the prefix of each field; empty: such events are ignored
 
   bool accepts(const NetworkIds& ids, std::string_view market, std::string_view platform) const;

@@ -138,6 +138,24 @@ TEST(Adapters, EachLoadsShowsAndReportsARegularAd) {
   }
 }
 
+// The details of a failure follow its bookkeeping, except on Chartboost, where they precede it.
+TEST(Adapters, AFailureIsCountedBeforeOrAfterItsDetailsAsTheNetworkDoes) {
+  for (const auto& [key, detailsFirst] : {std::pair{"facebook", false}, {"chartboost", true}}) {
+    SCOPED_TRACE(key);
+    Rig rig(key);
+    rig.start();
+    rig.send(key, kFailed);
+    const std::vector<std::string>& lines = rig.machine.log.lines;
+    const auto lineOf = [&](std::string_view text) {
+      return std::find(lines.begin(), lines.end(), text) - lines.begin();
+    };
+    const auto details = lineOf("  DEBUG: phase=failed");
+    const auto counted = lineOf("ADS.FailedAd: ERROR - This should never happen!");
+    ASSERT_LT(std::max(details, counted), std::ssize(lines));
+    EXPECT_EQ(details < counted, detailsFirst);
+  }
+}
+
 TEST(Adapters, ARewardedAdIsAnsweredOnceAndThenLetsTheNextOneShow) {
   const struct {
     std::string key, showsAt;
