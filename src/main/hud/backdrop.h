@@ -15,6 +15,7 @@ class Backdrop {
 
   // `name` is without ".jpg". False when the picture cannot be loaded.
   bool displayBackgroundImage(const std::string& name);
+  void removeBackgroundImage() { viewImage_.remove(); }
 
   void addOverlay(int overviewID, const std::string& file, Rect box);
   void tintOverlay(int overviewID, Color color) const;

@@ -6,8 +6,11 @@ namespace halden {
 
 void displayCurrentView(Play& play) {
   const ViewId id = play.game.view;
-  const ViewInfo& view = viewTable().at(id);
   Hud& hud = play.hud;
+  const auto entry = viewTable().find(id);
+  // An id without a view draws nothing, and the refresh goes on with what lies over the view.
+  if (entry == viewTable().end()) return hud.backdrop.removeBackgroundImage();
+  const ViewInfo& view = entry->second;
 
   if (!hud.backdrop.displayBackgroundImage(std::to_string(id))) {
     play.print("ERROR: Failed to load image: " + std::to_string(id) + ".jpg");
