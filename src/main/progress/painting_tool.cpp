@@ -18,6 +18,10 @@ constexpr TextId kPanelDescription = 129;
 
 constexpr Rect kPanelBand{0, 470, 1024, 640};
 
+float sliderY(std::size_t channel) {
+  return 540 + 30 * static_cast<float>(channel);
+}
+
 struct Channel {
   TextId label;
   Color color;
@@ -76,24 +80,29 @@ void PaintingTool::initiatePaintingWidget(const Group& group) {
        }) {
     piece.moveInto(panel_);
   }
+  // The sliders first, so that every colour's name lies above them.
   for (std::size_t channel = 0; channel < std::size(kChannels); ++channel)
-    addChannel(group, channel);
+    addSlider(group, channel);
+  for (std::size_t channel = 0; channel < std::size(kChannels); ++channel) {
+    const auto& [label, color] = kChannels[channel];
+    stage
+        .addText({getText(label), scaleFontSize(28), Align::left, {874, 50}},
+                 {512, sliderY(channel) + 10}, color)
+        .moveInto(panel_);
+  }
 
   state.flagHideInterfaces = true;
   shell.displayImages();
 }
 
-void PaintingTool::addChannel(const Group& group, std::size_t channel) {
-  const float y = 540 + 30 * static_cast<float>(channel);
+void PaintingTool::addSlider(const Group& group, std::size_t channel) {
   const auto field = group.percentages[channel];
-  engine::addSlider(stage, {512, y}, 600, flags.*field, [this, &group, field](int value) {
-    flags.*field = value;
-    if (group.onChangeFlag) flags.*group.onChangeFlag = true;
-    paintOverviews();
-  }).moveInto(panel_);
-
-  const auto& [label, color] = kChannels[channel];
-  stage.addText({getText(label), scaleFontSize(28), Align::left, {874, 50}}, {512, y + 10}, color)
+  engine::addSlider(stage, {512, sliderY(channel)}, 600, flags.*field,
+                    [this, &group, field](int value) {
+                      flags.*field = value;
+                      if (group.onChangeFlag) flags.*group.onChangeFlag = true;
+                      paintOverviews();
+                    })
       .moveInto(panel_);
 }
 

@@ -41,7 +41,7 @@ class PaintingTool : private Context {
 
   void askWhichToPaint(const std::vector<const Group*>& candidates);
   void initiatePaintingWidget(const Group& group);
-  void addChannel(const Group& group, std::size_t channel);
+  void addSlider(const Group& group, std::size_t channel);
 
   Backdrop& backdrop_;
   InventoryScreen& inventory_;
