@@ -14,21 +14,24 @@ constexpr TextId kPage = 1181;
 
 constexpr Rect kPageArea{60, 0, 964, 520};
 constexpr float kPageTextWidth = 844;
+// The small button's label sits a little up and left of the picture's centre, at (82, 32).
+constexpr Point kPrivacyLabelOffset{-3, -0.5};
 
 }  // namespace
 
 PrivacyPages::PrivacyPages(const Context& context)
     : Context(context),
-      button_(addButton(getText(kPrivacy), scaleFontSize(18), Rect::around({85, 32.5}, {150, 45}),
-                        [this] { show(); })) {
+      button_(addButton(
+          getText(kPrivacy), scaleFontSize(18), Rect::around({85, 32.5}, {150, 45}),
+          [this] { show(); }, kPrivacyLabelOffset)) {
   putAway();
 }
 
 Handle PrivacyPages::addButton(const std::string& label, int fontSize, Rect area,
-                               engine::Callback action) {
+                               engine::Callback action, Point labelOffset) {
   const Handle button = stage.addGroup(area.centre()).setSize(area.size());
   stage.addPicture("core/button.png", area.size(), {}).moveInto(button);
-  stage.addText({label, fontSize}, {}).moveInto(button);
+  stage.addText({label, fontSize}, labelOffset).moveInto(button);
   return button.onTouch([action = std::move(action)](const engine::Touch& touch) {
     if (touch.phase == engine::Phase::began) action();
     return true;

@@ -18,7 +18,8 @@ class PrivacyPages : private Context {
   void putAway() const;
 
  private:
-  Handle addButton(const std::string& label, int fontSize, Rect area, engine::Callback action);
+  Handle addButton(const std::string& label, int fontSize, Rect area, engine::Callback action,
+                   Point labelOffset = {});
   void makePages();
   void show();
   void hide() const { layer_.setVisible(false); }
