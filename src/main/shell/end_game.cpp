@@ -15,10 +15,6 @@ constexpr TextId kBackToWork = 356;
 
 EndGame::EndGame(const Context& context, engine::Callback onGameOver)
     : Context(context), onGameOver_(std::move(onGameOver)) {
-  settings_.langForGame = {.miles = getText(146),
-                           .continueLabel = getText(147),
-                           .recordend = getText(148),
-                           .normalend = getText(149)};
   settings_.playSound = [this](trucker::Sound sound) {
     if (state.flagPlayNoises) engine.platform.audio.play(settings_.soundFile(sound), {});
   };
@@ -42,6 +38,11 @@ void EndGame::startEndGame() {
 void EndGame::initEndGame() {
   settings_.enableRacerGameEvents = true;
   state.flagMiniGameBeingDisplayedFront = true;
+  // Looked up at each start, so that they follow the language in force.
+  settings_.langForGame = {.miles = getText(146),
+                           .continueLabel = getText(147),
+                           .recordend = getText(148),
+                           .normalend = getText(149)};
   sounds.playMusic(settings_.musicFile(), Sounds::Repeat::forever, kMusicVolume);
   trucker::ScoreStore(engine.platform).prepare();
 }
