@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
 
 namespace desktop {
@@ -15,6 +16,8 @@ using engine::Rect;
 constexpr int kMostShrink = 8;
 // The textures may take as much as this many pictures of the surface's size.
 constexpr float kScreenfulsKept = 7;
+// The scratch bitmap keeps its memory up to a full-screen picture decoded at twice the size.
+constexpr std::size_t kScratchKept = std::size_t{2048} * 1280 * Bitmap::kBytesPerPixel;
 
 SDL_BlendMode premultiplied(SDL_BlendFactor destination) {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, destination, SDL_BLENDOPERATION_ADD,
@@ -74,7 +77,13 @@ void Painter::paint(const engine::DrawList& list, engine::Size surface) {
 template <typename Fill>
 Sprite Painter::spriteOf(const std::string& key, const Fill& fill) {
   if (const Sprite known = textures_.find(key); known.texture) return known;
-  return fill() ? textures_.add(key, scratch_) : Sprite{};
+  const auto start = std::chrono::steady_clock::now();
+  if (!fill()) return {};
+  const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
+  const Sprite sprite = textures_.add(key, scratch_, cost.count());
+  // A picture decoded at full size may be many screenfuls, which would stay resident for good.
+  if (scratch_.bytes.size() > kScratchKept) scratch_ = {};
+  return sprite;
 }
 
 void Painter::prepareAlpha() {

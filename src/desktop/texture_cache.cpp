@@ -15,6 +15,7 @@ Sprite TextureCache::find(const std::string& key) {
   if (found == entries_.end()) return {};
   Entry& entry = found->second;
   entry.lastFrame = frame_;
+  entry.worth = evictedWorth_ + entry.costPerByte;
   return {entry.texture.get(), entry.width, entry.height};
 }
 
@@ -25,7 +26,7 @@ Texture TextureCache::makeRoomFor(const Entry& wanted) {
     return entry.width == wanted.width && entry.height == wanted.height;
   };
   const auto rank = [&](const Entry& entry) {
-    return std::tuple(entry.lastFrame == frame_, !isSameSize(entry), entry.lastFrame);
+    return std::tuple(entry.lastFrame == frame_, !isSameSize(entry), entry.worth);
   };
   while (!entries_.empty() && bytes_ + wanted.bytes() > budget_) {
     const auto victim = std::min_element(
@@ -35,13 +36,15 @@ Texture TextureCache::makeRoomFor(const Entry& wanted) {
     Entry evicted = std::move(victim->second);
     entries_.erase(victim);
     bytes_ -= evicted.bytes();
+    evictedWorth_ = std::max(evictedWorth_, evicted.worth);
     if (isSameSize(evicted)) return std::move(evicted.texture);
   }
   return nullptr;
 }
 
-Sprite TextureCache::add(const std::string& key, const Bitmap& bitmap) {
+Sprite TextureCache::add(const std::string& key, const Bitmap& bitmap, double cost) {
   Entry entry{nullptr, bitmap.width, bitmap.height, frame_};
+  entry.costPerByte = cost / static_cast<double>(std::max<std::size_t>(entry.bytes(), 1));
   entry.texture = makeRoomFor(entry);
   if (!entry.texture) {
     entry.texture.reset(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_RGBA32,
@@ -58,6 +61,7 @@ Sprite TextureCache::add(const std::string& key, const Bitmap& bitmap) {
 void TextureCache::clear() {
   entries_.clear();
   bytes_ = 0;
+  evictedWorth_ = 0;
 }
 
 }  // namespace desktop

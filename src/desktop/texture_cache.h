@@ -15,7 +15,10 @@ struct Sprite {
   int height = 0;
 };
 
-// The textures drawn most recently, within a budget. Those of the present frame always stay.
+// The textures most worth keeping, within a budget. Those of the present frame always stay.
+// Worth is the time that a texture took to make for each byte it holds, added to the worth of
+// the last one evicted, so that what was used lately stays ahead of what was used long ago, and
+// a picture that is slow to decode outlasts one that is quick.
 class TextureCache {
  public:
   explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -23,7 +26,8 @@ class TextureCache {
   void beginFrame(std::size_t budgetInBytes);
   // Without a texture when there is none.
   Sprite find(const std::string& key);
-  Sprite add(const std::string& key, const Bitmap& bitmap);
+  // The cost is how long the bitmap took to fill, in milliseconds.
+  Sprite add(const std::string& key, const Bitmap& bitmap, double cost);
   void clear();
 
  private:
@@ -32,6 +36,8 @@ class TextureCache {
     int width = 0;
     int height = 0;
     std::uint64_t lastFrame = 0;
+    double costPerByte = 0;
+    double worth = 0;
 
     std::size_t bytes() const { return std::size_t{Bitmap::kBytesPerPixel} * width * height; }
   };
@@ -41,6 +47,7 @@ class TextureCache {
   SDL_Renderer& renderer_;
   std::unordered_map<std::string, Entry> entries_;
   std::uint64_t frame_ = 0;
+  double evictedWorth_ = 0;
   std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
 };
