@@ -48,8 +48,11 @@ constexpr Note kDeliveredNote{326, {-250, 230}};
 }  // namespace
 
 void PartStore::turnPartNumberWheel(int wheel) {
-  int& digit = flags.*kWheels[wheel - 1].digit;
-  digit = (digit + 1) % 10;
+  // A number that names no wheel only clicks.
+  if (wheel >= 1 && wheel <= std::ssize(kWheels)) {
+    int& digit = flags.*kWheels[wheel - 1].digit;
+    digit = (digit + 1) % 10;
+  }
   sounds.makeClickNoise();
 }
 
