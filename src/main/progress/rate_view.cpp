@@ -41,6 +41,7 @@ void RateView::displayRateAppTextStrings() {
 void RateView::returnToGameFromRateAppView() {
   state.flagHideInterfaces = false;
   const ViewId back = flags.rateAppReturnView;
+  // Back to the rate view itself would keep the player there for good.
   game.view = back > views::start && back != views::rateApp ? back : views::forecourt;
 }
 
