@@ -1,6 +1,9 @@
 #include "desktop/painter.h"
 
 #include <fmt/core.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -16,6 +19,8 @@ using engine::Rect;
 constexpr int kMostShrink = 8;
 // The textures may take as much as this many pictures of the surface's size.
 constexpr float kScreenfulsKept = 7;
+// The allocator keeps freed memory for later unless told to give it back, which takes a while.
+constexpr std::size_t kFreedBeforeReturning = std::size_t{16} << 20;
 // The scratch bitmap keeps its memory up to a full-screen picture decoded at twice the size.
 constexpr std::size_t kScratchKept = std::size_t{2048} * 1280 * Bitmap::kBytesPerPixel;
 
@@ -82,8 +87,20 @@ Sprite Painter::spriteOf(const std::string& key, const Fill& fill) {
   const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
   const Sprite sprite = textures_.add(key, scratch_, cost.count());
   // A picture decoded at full size may be many screenfuls, which would stay resident for good.
-  if (scratch_.bytes.size() > kScratchKept) scratch_ = {};
+  if (scratch_.bytes.size() > kScratchKept) {
+    freedBytes_ += scratch_.bytes.size();
+    scratch_ = {};
+  }
   return sprite;
+}
+
+void Painter::returnFreedMemory() {
+  freedBytes_ += textures_.takeFreedBytes();
+  if (freedBytes_ < kFreedBeforeReturning) return;
+  freedBytes_ = 0;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Painter::prepareAlpha() {

@@ -14,6 +14,8 @@ class Painter {
 
   void paint(const engine::DrawList& list, engine::Size surface);
   void forgetTextures() { textures_.clear(); }
+  // Hands the pages of large freed pictures back to the system, once enough of them are free.
+  void returnFreedMemory();
 
  private:
   void paint(const engine::DrawItem& /*item*/, const engine::Group& /*nothing*/) {}
@@ -37,6 +39,7 @@ class Painter {
   bool premultiplies_;
   Viewport viewport_{engine::kScreenSize};
   Bitmap scratch_;
+  std::size_t freedBytes_ = 0;
 };
 
 }  // namespace desktop

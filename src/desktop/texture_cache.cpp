@@ -38,6 +38,7 @@ Texture TextureCache::makeRoomFor(const Entry& wanted) {
     bytes_ -= evicted.bytes();
     evictedWorth_ = std::max(evictedWorth_, evicted.worth);
     if (isSameSize(evicted)) return std::move(evicted.texture);
+    freedBytes_ += evicted.bytes();
   }
   return nullptr;
 }
@@ -60,6 +61,7 @@ Sprite TextureCache::add(const std::string& key, const Bitmap& bitmap, double co
 
 void TextureCache::clear() {
   entries_.clear();
+  freedBytes_ += bytes_;
   bytes_ = 0;
   evictedWorth_ = 0;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "desktop/bitmap.h"
 #include "desktop/sdl.h"
@@ -29,6 +30,8 @@ class TextureCache {
   // The cost is how long the bitmap took to fill, in milliseconds.
   Sprite add(const std::string& key, const Bitmap& bitmap, double cost);
   void clear();
+  // How many bytes of textures were let go since the last call.
+  std::size_t takeFreedBytes() { return std::exchange(freedBytes_, 0); }
 
  private:
   struct Entry {
@@ -50,6 +53,7 @@ class TextureCache {
   double evictedWorth_ = 0;
   std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
+  std::size_t freedBytes_ = 0;
 };
 
 }  // namespace desktop

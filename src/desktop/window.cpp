@@ -97,6 +97,7 @@ engine::Size Window::pixelSize() {
 void Window::present(const engine::DrawList& list) {
   painter().paint(list, pixelSize());
   SDL_RenderPresent(renderer_.get());
+  painter_->returnFreedMemory();
 }
 
 std::optional<Bitmap> Window::paintToBitmap(const engine::DrawList& list, engine::Size size) {
