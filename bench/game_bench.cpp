@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -111,24 +112,53 @@ void driveFrame(benchmark::State& state) {
 }
 BENCHMARK(driveFrame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// The fewest objects seen in each view over a stretch of taps. At its fewest a view has nothing
+// open, so between stretches it gains what the game gained, such as items and ticked tasks, and
+// whatever piles up.
+using FewestObjects = std::map<halden::ViewId, std::size_t>;
+
+void noteFewest(FewestObjects& fewest, halden::ViewId view, std::size_t objects) {
+  const auto [known, isNew] = fewest.emplace(view, objects);
+  if (!isNew) known->second = std::min(known->second, objects);
+}
+
+// The median over the views seen in both stretches, since a view seen only a few times in one of
+// them may never have been seen with nothing open.
+double medianGain(const FewestObjects& before, const FewestObjects& after) {
+  std::vector<double> gains;
+  for (const auto& [view, objects] : after) {
+    const auto earlier = before.find(view);
+    if (earlier == before.end()) continue;
+    gains.push_back(static_cast<double>(objects) - static_cast<double>(earlier->second));
+  }
+  return gains.empty() ? 0 : percentile(gains, 50);
+}
+
 // What is on the stage depends on the moment, so each mark takes the most seen so far.
 void randomTaps(benchmark::State& state) {
   constexpr int kTaps = 100'000;
+  constexpr int kStretch = kTaps / 10;
   LiveGame live(inView(halden::views::forecourt));
   engine::Random random(1);
   std::size_t mostObjects = 0;
+  std::map<int, FewestObjects> fewestByStretch;
   for ([[maybe_unused]] const auto once : state) {
     for (int tap = 1; tap <= kTaps; ++tap) {
       live.run(fmt::format("tap {} {}", random.between(0, 1024), random.between(0, 640)));
       live.run("wait 200");
       live.run("key back");
       if (tap % 20 == 0) live.draw();
-      mostObjects = std::max(mostObjects, live.engine().stage.objectCount());
-      if (tap != kTaps / 10 && tap != kTaps) continue;
+      const std::size_t objects = live.engine().stage.objectCount();
+      mostObjects = std::max(mostObjects, objects);
+      noteFewest(fewestByStretch[(tap - 1) / kStretch], live.game().view, objects);
+      if (tap % kStretch != 0) continue;
       state.counters[fmt::format("MiB_{}", tap)] = residentMiB();
       state.counters[fmt::format("objects_{}", tap)] = static_cast<double>(mostObjects);
     }
   }
+  const FewestObjects& last = fewestByStretch.rbegin()->second;
+  state.counters["view_gain_first_to_last"] = medianGain(fewestByStretch.begin()->second, last);
+  state.counters["view_gain_middle_to_last"] = medianGain(fewestByStretch[4], last);
 }
 BENCHMARK(randomTaps)->Iterations(1)->Unit(benchmark::kSecond);
 
