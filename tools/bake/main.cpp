@@ -10,7 +10,6 @@
 #include "bake/pictures.h"
 #include "bake/review.h"
 #include "bake/sounds.h"
-#include "bake/stand_ins.h"
 #include "bake/views.h"
 
 namespace bake {
@@ -21,7 +20,6 @@ struct Options {
   Path cache = DEFAULT_CACHE;
   unsigned threads = std::max(1U, std::thread::hardware_concurrency());
   Path output;
-  bool standIns = false;
   std::vector<int> views;
   Shown overlays;
   std::string area;
@@ -39,7 +37,6 @@ void declare(CLI::App& app, Options& options) {
 
   CLI::App* resources = app.add_subcommand("resources", "Bring a resource folder up to date");
   resources->add_option("folder", options.output)->required();
-  resources->add_flag("--stand-ins", options.standIns, "A plain card for a picture that fails");
 
   CLI::App* check = app.add_subcommand("check", "Prove that the overlays fit their views");
   check->add_option("views", options.views, "Only these");
@@ -64,9 +61,7 @@ Failures bakeResources(const Options& options, const Art& art, const Scenes& sce
                               copyRecipes(options.assets), hintRecipes(art, scenes, oven)}) {
     recipes.insert(recipes.end(), more.begin(), more.end());
   }
-  Failures failures = oven.fill(options.output, recipes);
-  if (options.standIns) return standIn(options.output, failures);
-  return failures;
+  return oven.fill(options.output, recipes);
 }
 
 Failures perform(const std::string& command, const Options& options) {
