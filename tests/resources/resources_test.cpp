@@ -57,6 +57,15 @@ Files hintPictures() {
   return files;
 }
 
+Files checklistIcons() {
+  Files files;
+  for (const TaskState state :
+       {TaskState::completed, TaskState::available, TaskState::unavailable}) {
+    files.insert(iconOf(state));
+  }
+  return files;
+}
+
 Files slidePictures() {
   Files files{"core/bar.jpg"};
   for (const auto& slides :
@@ -208,7 +217,7 @@ TEST(Resources, EveryFileTheGameCanAskForIsBaked) {
   Files wanted;
   for (const Files& more :
        {viewPictures(), itemPictures(), hintPictures(), slidePictures(), drivingFiles(),
-        toolSounds(), kNamedSounds, kNamedPictures, particlePictures()}) {
+        toolSounds(), kNamedSounds, kNamedPictures, particlePictures(), checklistIcons()}) {
     wanted.insert(more.begin(), more.end());
   }
   std::vector<std::string> missing;

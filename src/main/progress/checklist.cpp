@@ -14,9 +14,10 @@ TaskState evaluate(const ChecklistItem& item, const GameState& game) {
   return item.availableWhen(game) ? TaskState::available : TaskState::unavailable;
 }
 
-std::string_view nameOf(TaskState state) {
-  if (state == TaskState::completed) return "completed";
-  return state == TaskState::available ? "available" : "unavailable";
+std::string iconOf(TaskState state) {
+  if (state == TaskState::completed) return "checklist/check_completed.png";
+  return state == TaskState::available ? "checklist/check_available.png"
+                                       : "checklist/check_unavailable.png";
 }
 
 int countCompletedItems(const GameState& game) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "main/state/condition.h"
@@ -39,7 +39,8 @@ const ChecklistItem& checklistItem(Task task);
 // A task's state is never stored: it follows from the flags and items.
 enum class TaskState { completed, available, unavailable };
 TaskState evaluate(const ChecklistItem& item, const GameState& game);
-std::string_view nameOf(TaskState state);
+// The state's icon in the panel's rows.
+std::string iconOf(TaskState state);
 
 int countCompletedItems(const GameState& game);
 // At most two, in fact: the last two tasks are both done by saving the cat.

@@ -60,7 +60,7 @@ void ChecklistPanel::onChecklistRowRender(const ChecklistItem& item, float top) 
   const TaskState taskState = evaluate(item, game);
   const bool locked = taskState == TaskState::unavailable;
   const std::string title = (locked ? getText(kLocked) + " " : "") + getText(item.titleid);
-  const std::string icon = "checklist/check_" + std::string(nameOf(taskState)) + ".png";
+  const std::string icon = iconOf(taskState);
   const Color ink = grey(locked ? 0.61F : 0.82F);
 
   const Handle row = stage.addGroup({0, top}).moveInto(checklistTableView_.content());
