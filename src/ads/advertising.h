@@ -27,7 +27,6 @@ class Advertising : private Bookkeeper {
   void reconfigAdsNewsFrequency(int everyXad);
   void disableAds() { IGNORE_ALL_AD_REQUESTS = true; }
   void enableAds() { IGNORE_ALL_AD_REQUESTS = false; }
-  void devDumpToLog();
 
   // Showing: display.cpp.
   void displayAutoAdIfEnoughTimeHasPassed();  // the poll; each run arms the next
@@ -43,7 +42,6 @@ class Advertising : private Bookkeeper {
   void disableAutoAdTimer();
   void disableLastResortAdTimer() { disableAutoAdTimer(); }
   void suspendAutoAdTimer();
-  void suspendAmbushAdTimer();
   void resumeAutoAdTimer();
   double secondsUntilNextDisplay() const;
   double secondsUntilNextAutoAdDisplay() const;

@@ -32,10 +32,6 @@ Size Handle::size() const {
   return *this ? get()->size : Size{};
 }
 
-float Handle::alpha() const {
-  return *this ? get()->alpha : 0;
-}
-
 const Handle& Handle::setPosition(Point position) const {
   return set(&DisplayObject::position, position);
 }

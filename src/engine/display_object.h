@@ -54,7 +54,6 @@ class Handle {
 
   Point position() const;
   Size size() const;
-  float alpha() const;
 
   const Handle& setPosition(Point position) const;
   const Handle& setX(float x) const;

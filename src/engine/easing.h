@@ -24,10 +24,6 @@ inline float inExpo(float t) {
   return t <= 0 ? 0 : std::exp2(10 * (t - 1));
 }
 
-inline float outExpo(float t) {
-  return t >= 1 ? 1 : 1 - std::exp2(-10 * t);
-}
-
 inline float outElastic(float t) {
   constexpr float kPeriod = 0.3F;
   return 1 - std::exp2(-10 * t) * std::cos(t * 2 * std::numbers::pi_v<float> / kPeriod);

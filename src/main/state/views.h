@@ -17,7 +17,6 @@ inline constexpr ViewId truckFront = 15;
 inline constexpr ViewId truckDriverSide = 16;
 inline constexpr ViewId truckRear = 17;
 inline constexpr ViewId truckPassengerSide = 18;
-inline constexpr ViewId stairsFoot = 27;
 inline constexpr ViewId orderForm = 31;
 inline constexpr ViewId orderError = 32;
 inline constexpr ViewId driverHub = 38;
