@@ -25,23 +25,7 @@ bool isPast(int percent, const GameState& game) {
   return countCompletedItems(game) * 100 > percent * kTaskCount;
 }
 
-}  // namespace
-
-void checkOnCameraAndRateAppTriggers(Play& play) {
-  if (!play.items[Item::camera].found && isPast(CAMERA_FOUND_PERCENT, play.game)) {
-    play.items[Item::camera].found = true;
-    play.showAlert(text::goodNews, kCameraFound);
-  }
-  // The rate view would hide an open checklist, which would go on taking every tap.
-  if (play.flags.rateAppWasShown || !play.checklistPanel.isAway()) return;
-  if (isPast(RATE_APP_PERCENT, play.game)) {
-    play.flags.rateAppWasShown = true;
-    play.rateView.goToRateAppView();
-    // This refresh uses up the tap's message, which would otherwise lie over the question.
-    play.shell.displayImages();
-  }
-}
-
+// True only in the call in which the game becomes over.
 bool setGameIsOverFlag(Play& play) {
   if (play.flags.gameOver) return false;
   const int completed = countCompletedItems(play.game);
@@ -57,6 +41,7 @@ bool setGameIsOverFlag(Play& play) {
   return true;
 }
 
+// The offer of a last photo series.
 void prepareForTheLastScenes(Play& play) {
   play.game.view = views::lastPictures;
   play.shell.saveGame();
@@ -64,6 +49,23 @@ void prepareForTheLastScenes(Play& play) {
   play.state.flagTEMPlastSetOfPicturesBeingOffer = true;
   play.banner.remove();
   play.hud.notes.removeAllNotes();
+}
+
+}  // namespace
+
+void checkOnCameraAndRateAppTriggers(Play& play) {
+  if (!play.items[Item::camera].found && isPast(CAMERA_FOUND_PERCENT, play.game)) {
+    play.items[Item::camera].found = true;
+    play.showAlert(text::goodNews, kCameraFound);
+  }
+  // The rate view would hide an open checklist, which would go on taking every tap.
+  if (play.flags.rateAppWasShown || !play.checklistPanel.isAway()) return;
+  if (isPast(RATE_APP_PERCENT, play.game)) {
+    play.flags.rateAppWasShown = true;
+    play.rateView.goToRateAppView();
+    // This refresh uses up the tap's message, which would otherwise lie over the question.
+    play.shell.displayImages();
+  }
 }
 
 void playTheLastScenes(Play& play) {

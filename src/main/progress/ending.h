@@ -9,13 +9,10 @@ namespace halden {
 // May move the player to the rate view.
 void checkOnCameraAndRateAppTriggers(Play& play);
 
-// True only in the call in which the game becomes over.
-bool setGameIsOverFlag(Play& play);
-// The offer of a last photo series.
-void prepareForTheLastScenes(Play& play);
 // The closing cut-scene, over the view from which the drive starts.
 void playTheLastScenes(Play& play);
-// Takes whichever of the three steps above is due. True when it changed the view.
+// Takes whichever step of the end is due: the game becomes over and a last photo series is
+// offered, or the closing cut-scene follows the series. True when it changed the view.
 bool advanceEnding(Play& play);
 
 // The texts of the two end views.

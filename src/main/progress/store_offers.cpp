@@ -15,16 +15,6 @@ constexpr TextId kDovTitle = 567;
 
 constexpr const char* kOfferTaken = "INGAME_CAR_TAPPED";
 
-}  // namespace
-
-void showcaseDOV(Play& play) {
-  if (std::exchange(play.flags.dovGameShowcased, true)) return offerDovDownload(play);
-  play.slideShows.showCutscenes(Cutscene::showcase, [&play] {
-    const ViewId view = play.game.view;
-    if (view == views::roadsterBonnet || view == views::roadsterSide) offerDovDownload(play);
-  });
-}
-
 void offerDovDownload(const Context& context) {
   context.showAlert(kDovTitle, kDovMessage, {text::yes, kNotNow}, [context](int button) {
     if (button != 1) return;
@@ -36,6 +26,16 @@ void offerDovDownload(const Context& context) {
       engine::openStorePage(context.engine, context.config.targetStore, app.storeIds());
     }
     context.services.callHome(kOfferTaken, "tql.dov");
+  });
+}
+
+}  // namespace
+
+void showcaseDOV(Play& play) {
+  if (std::exchange(play.flags.dovGameShowcased, true)) return offerDovDownload(play);
+  play.slideShows.showCutscenes(Cutscene::showcase, [&play] {
+    const ViewId view = play.game.view;
+    if (view == views::roadsterBonnet || view == views::roadsterSide) offerDovDownload(play);
   });
 }
 

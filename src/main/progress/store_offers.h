@@ -6,7 +6,6 @@ namespace halden {
 
 // The roadster in the parking: its game's slide show the first time, then the offer of that game.
 void showcaseDOV(Play& play);
-void offerDovDownload(const Context& context);
 
 void offerGameDownload(const Context& context, const AppInfo& app);
 
