@@ -27,12 +27,12 @@ class Advertising : private Bookkeeper {
   void reconfigAdsNewsFrequency(int everyXad);
   void disableAds() { IGNORE_ALL_AD_REQUESTS = true; }
   void enableAds() { IGNORE_ALL_AD_REQUESTS = false; }
+  void devDumpToLog();
 
   // Showing: display.cpp.
   void displayAutoAdIfEnoughTimeHasPassed();  // the poll; each run arms the next
   void displayAdIfEnoughTimeHasPassed();
   void displayAdIfCached();
-  bool isRewardNetworkReady() const;
   bool isAtLeastOneRewardAdCached();
   // The callback runs once at most, and not at all when no ad is shown.
   void displayIncentiveIfCached(const std::string& id, IncentiveCallback callback);
@@ -42,6 +42,7 @@ class Advertising : private Bookkeeper {
   void disableAutoAdTimer();
   void disableLastResortAdTimer() { disableAutoAdTimer(); }
   void suspendAutoAdTimer();
+  void suspendAmbushAdTimer();
   void resumeAutoAdTimer();
   double secondsUntilNextDisplay() const;
   double secondsUntilNextAutoAdDisplay() const;
@@ -66,6 +67,7 @@ class Advertising : private Bookkeeper {
 
   void pollForAutoAd();
   void displayNewsIfYouCan();
+  bool isRewardNetworkReady() const;
   std::optional<std::string> firstReady(const PriorityList& list, bool (AdNetwork::*isReady)());
   void armCacheSweep(engine::Milliseconds delay);
   void masterCacheRequest();
