@@ -151,4 +151,20 @@ void Advertising::reconfigAdsNewsFrequency(int everyXad) {
   log(fmt::format("ADS.reconfigAdsNewsFrequency: PWAD updated to {}", PellwynNewsFrequency));
 }
 
+void Advertising::devDumpToLog() {
+  const auto describe = [this](const PriorityList& list) {
+    PriorityList described;
+    for (const std::string& key : list) {
+      described.push_back(key + (networks.at(key)->INITIATED() ? " (started)" : " (not started)"));
+    }
+    return summaryOf(described);
+  };
+  log(fmt::format(
+      "ADS.devDumpToLog: PWAD every {} ads, {} since the last; last ad at {}; AMBUSH delay {}s; "
+      "market {}\n  REGULAR: {}\n  REWARD: {}",
+      PellwynNewsFrequency, adCountSinceLastPellwynNews, lastAdShownOn,
+      currentAmbushAdDelayInEffect, configs_.market, describe(networkPriorityList),
+      describe(incentiveNetworkPriorityList)));
+}
+
 }  // namespace ads

@@ -18,6 +18,7 @@ struct AdsConfigs {
   AdReport FUNC_CALLHOME_FAILED_AD;
   engine::Milliseconds initialDelay = 30'000;
   engine::Milliseconds ongoingDelay = 30'000;
+  std::function<void(std::string_view network)> reportNetworkWarpAround;  // never called
   std::string market = "unknown";
   Accounts accounts;
 

@@ -47,6 +47,11 @@ void Advertising::suspendAutoAdTimer() {
   suspendedTime = now();
 }
 
+void Advertising::suspendAmbushAdTimer() {
+  log("ADS.SuspendAmbushAd: Stopping timer");
+  suspendedTime = now();
+}
+
 void Advertising::resumeAutoAdTimer() {
   if (suspendedTime == 0) {
     log("ADS.ResumeAutoAd: Restarting timer, no suspension time found so resetting entirely");

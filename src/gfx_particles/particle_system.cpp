@@ -84,6 +84,11 @@ bool ParticleSystem::isActive(const std::string& name) {
   return emitter && emitter->active;
 }
 
+void ParticleSystem::cleanUp() {
+  while (!emitters_.empty()) deleteEmitter(std::string(emitters_.begin()->first));
+  types_.clear();
+}
+
 void ParticleSystem::animate(float milliseconds) {
   bool busy = false;
   for (auto& entry : emitters_) {

@@ -38,6 +38,9 @@ class ParticleSystem {
   void deleteEmitter(const std::string& name);
   bool isActive(const std::string& name);
 
+  // Forgets every particle, emitter and type.
+  void cleanUp();
+
  private:
   struct Attachment {
     Emission emission;

@@ -47,6 +47,8 @@ void OnlineServices::setUpAds(ads::Advertising& advertising) {
   advertising.configAdEngine({
       .initialDelay = 45'000,
       .ongoingDelay = 30'000,
+      .reportNetworkWarpAround =
+          [this](std::string_view network) { backbone_.callHome("ADS_CYCLED", network); },
       .market = config.targetStore,
       .accounts = adAccountsOf(config),
       .isNewsReadyAndAvailble = [this] { return news_ && news_->doWeHaveNewsToShow(); },
