@@ -77,7 +77,7 @@ constexpr std::variant<Flag, Number, std::string Flags::*> kSavedFlags[] = {
     &Flags::brakeBublesBled,
     &Flags::securedTires,
     &Flags::engineOilAdded,
-    &Flags::securedHealights,
+    &Flags::securedHeadlights,
     &Flags::securedLightbar,
     &Flags::hadNap,
     &Flags::downPole,
