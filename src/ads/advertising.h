@@ -33,6 +33,7 @@ class Advertising : private Bookkeeper {
   void displayAutoAdIfEnoughTimeHasPassed();  // the poll; each run arms the next
   void displayAdIfEnoughTimeHasPassed();
   void displayAdIfCached();
+  bool isRewardNetworkReady() const;
   bool isAtLeastOneRewardAdCached();
   // The callback runs once at most, and not at all when no ad is shown.
   void displayIncentiveIfCached(const std::string& id, IncentiveCallback callback);
@@ -67,7 +68,6 @@ class Advertising : private Bookkeeper {
 
   void pollForAutoAd();
   void displayNewsIfYouCan();
-  bool isRewardNetworkReady() const;
   std::optional<std::string> firstReady(const PriorityList& list, bool (AdNetwork::*isReady)());
   void armCacheSweep(engine::Milliseconds delay);
   void masterCacheRequest();

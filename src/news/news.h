@@ -19,6 +19,7 @@ class News {
   // Both answer whether a card was opened.
   bool displayNewsIfEnoughTimeHasPassed(std::int64_t index, Date lastDate);
   bool displayNewsNOW(std::int64_t index);
+  void stopNews();
   // Stays true for a moment after the card has gone, so that the game ignores the closing tap.
   bool isNewsDisplayedOnScreen() const;
 
@@ -36,7 +37,6 @@ class News {
   bool renderNews(std::int64_t index, Date date);
   void updateFlags(std::optional<int> nextIndex, Date date) const;
 
-  void stopNews();
   void handleTapEventClose();
   void handleTapEventImage(const promotion::IndexItem& article);
   Destination destinationOf(const promotion::IndexItem& article) const;
