@@ -23,7 +23,7 @@ struct AdsConfigs {
   Accounts accounts;
 
   // The house ad: the maker's own news.
-  std::function<bool()> isNewsReadyAndAvailable = [] { return false; };
+  std::function<bool()> isNewsReadyAndAvailble = [] { return false; };
   engine::Callback displayNews = [] {};
   int showNewsEveryXad = 0;  // 0: only when no network has an ad
 

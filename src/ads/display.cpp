@@ -52,7 +52,7 @@ void Advertising::displayAdIfCached() {
   }
   isShowingRegularAd = true;
   log("ADS.DisplayCachedAd: Attempting display of ad");
-  if (PellwynNewsFrequency != 0 && configs_.isNewsReadyAndAvailable() &&
+  if (PellwynNewsFrequency != 0 && configs_.isNewsReadyAndAvailble() &&
       adCountSinceLastPellwynNews >= PellwynNewsFrequency) {
     log("ADS.DisplayCachedAd: Showing PWAD");
     return displayNewsIfYouCan();
@@ -75,7 +75,7 @@ void Advertising::displayAdIfCached() {
 void Advertising::displayNewsIfYouCan() {
   log("ADS.ShowPWAD: Attempting display of PWAD");
   adCountSinceLastPellwynNews = 0;
-  if (configs_.isNewsReadyAndAvailable()) {
+  if (configs_.isNewsReadyAndAvailble()) {
     log("ADS.ShowPWAD: Displayed PWAD");
     lastAdShownOn = now();
     configs_.displayNews();

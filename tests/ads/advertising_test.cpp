@@ -56,7 +56,7 @@ struct Rig {
     configs.FUNC_CALLHOME_FAILED_AD = [this](auto provider, auto type) {
       reports.push_back(fmt::format("failed {} {}", provider, type));
     };
-    configs.isNewsReadyAndAvailable = [this] { return hasNews; };
+    configs.isNewsReadyAndAvailble = [this] { return hasNews; };
   }
 
   void start() {

@@ -94,7 +94,7 @@ void tapBrakeArea(Play& play) {
   if (!play.flags.brakeFluidsAdded) return play.setMessage(kNeedsFluid);
   if (!play.flags.brakeBublesBled) return tapRearBrakesWithBubbles(play);
   if (!play.items[Item::tiresinflated].found) return play.setMessage(kNeedsTires);
-  tapRearBrakesWithoutTires(play);
+  tapRearBrakesWihtoutTires(play);
 }
 
 void setRearWheelHubView(Play& play) {

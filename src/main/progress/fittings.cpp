@@ -99,12 +99,12 @@ void tapEngineNoBattery(Play& play) {
   fit(play, {&Flags::securedBattery, Item::battery, drill, Task{19}, {}, say(766)});
 }
 
-void tapRearBrakesWithoutTires(Play& play) {
+void tapRearBrakesWihtoutTires(Play& play) {
   fit(play, {&Flags::securedTires, Item::tiresinflated, wrench, Task{30}, say(593)});
 }
 
 void tapHeadlight(Play& play) {
-  fit(play, {&Flags::securedHeadlights, Item::headlight, drill, Task{32}, say(603), say(604)});
+  fit(play, {&Flags::securedHealights, Item::headlight, drill, Task{32}, say(603), say(604)});
 }
 
 void tapLightbar(Play& play) {

@@ -10,7 +10,7 @@ void tapSteeringWheelCabin(Play& play);
 void tapRearHubUptoSecured(Play& play);
 void tapNoEngine(Play& play);
 void tapEngineNoBattery(Play& play);
-void tapRearBrakesWithoutTires(Play& play);
+void tapRearBrakesWihtoutTires(Play& play);
 void tapHeadlight(Play& play);
 void tapLightbar(Play& play);
 void tapSirens(Play& play);

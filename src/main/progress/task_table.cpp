@@ -46,7 +46,7 @@ const std::vector<ChecklistItem>& checklist() {
        {79, 81},
        &Flags::engineOilAdded,
        found(Item::oil) && found(Item::funnel) && &Flags::brakeBublesBled},
-      {Task{32}, 422, 423, {82, 84}, &Flags::securedHeadlights, &Flags::truckPainted},
+      {Task{32}, 422, 423, {82, 84}, &Flags::securedHealights, &Flags::truckPainted},
       {Task{33}, 424, 425, {85, 87}, &Flags::securedLightbar, &Flags::truckPainted},
       {Task{34}, 426, 427, {88, 90}, &Flags::hadNap, &Flags::truckPainted},
       {Task{35}, 428, 429, {91, 92}, &Flags::downPole, &Flags::truckPainted},

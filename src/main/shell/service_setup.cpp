@@ -51,7 +51,7 @@ void OnlineServices::setUpAds(ads::Advertising& advertising) {
           [this](std::string_view network) { backbone_.callHome("ADS_CYCLED", network); },
       .market = config.targetStore,
       .accounts = adAccountsOf(config),
-      .isNewsReadyAndAvailable = [this] { return news_ && news_->doWeHaveNewsToShow(); },
+      .isNewsReadyAndAvailble = [this] { return news_ && news_->doWeHaveNewsToShow(); },
       .displayNews =
           [this] {
             if (news_) news_->displayNewsNOW(game.stored.newsNextIndex);

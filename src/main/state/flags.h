@@ -79,7 +79,7 @@ struct Flags {
   bool securedEngine = false;
   bool securedBattery = false;
   bool securedTires = false;
-  bool securedHeadlights = false;
+  bool securedHealights = false;
   bool securedLightbar = false;
   bool securedAuxLadders = false;
   bool securedSirens = false;

@@ -77,7 +77,7 @@ constexpr std::variant<Flag, Number, std::string Flags::*> kSavedFlags[] = {
     &Flags::brakeBublesBled,
     &Flags::securedTires,
     &Flags::engineOilAdded,
-    &Flags::securedHeadlights,
+    &Flags::securedHealights,
     &Flags::securedLightbar,
     &Flags::hadNap,
     &Flags::downPole,
