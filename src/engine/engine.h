@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/alerts.h"
 #include "engine/background.h"
 #include "engine/platform.h"

@@ -1,5 +1,7 @@
 #include "main/hotspots/hotspot_table.h"
 
+#include <utility>
+
 #include "main/hotspots/areas.h"
 #include "main/hotspots/steps.h"
 #include "main/hud/map_tool.h"
