@@ -125,7 +125,8 @@ Action openLedUnit() {
 }
 
 Action climbToTheCat() {
-  return either(Condition(atMostTwoTasksLeft), go(views::climbStart, "ladderup"), say(678));
+  return either(Condition(isthereLessThenTwoTasksLeft), go(views::climbStart, "ladderup"),
+                say(678));
 }
 
 Action stowOxygen() {

@@ -26,7 +26,7 @@ int countCompletedItems(const GameState& game) {
                     [&](const ChecklistItem& item) { return item.completedWhen(game); }));
 }
 
-bool atMostTwoTasksLeft(const GameState& game) {
+bool isthereLessThenTwoTasksLeft(const GameState& game) {
   return kTaskCount - countCompletedItems(game) <= 2;
 }
 

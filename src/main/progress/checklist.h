@@ -42,7 +42,7 @@ TaskState evaluate(const ChecklistItem& item, const GameState& game);
 std::string iconOf(TaskState state);
 
 int countCompletedItems(const GameState& game);
-// Two, since the last two tasks are both done by saving the cat.
-bool atMostTwoTasksLeft(const GameState& game);
+// At most two, in fact: the last two tasks are both done by saving the cat.
+bool isthereLessThenTwoTasksLeft(const GameState& game);
 
 }  // namespace halden

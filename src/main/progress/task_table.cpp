@@ -112,7 +112,7 @@ const std::vector<ChecklistItem>& checklist() {
       {Task{61}, 480, 481, {199, 200}, &Flags::securedPlate, found(Item::plate)},
       {Task{62}, 482, 483, {201, 202}, used(Item::registration), found(Item::registration)},
       {Task{77}, 512, 513, {203, 204}, used(Item::coatofarms), found(Item::coatofarms)},
-      {Task{78}, 514, 515, {205, 207}, &Flags::catWasSaved, Condition(atMostTwoTasksLeft)},
+      {Task{78}, 514, 515, {205, 207}, &Flags::catWasSaved, Condition(isthereLessThenTwoTasksLeft)},
       {Task{79}, 546, 547, {1, 1}, &Flags::catWasSaved, &Flags::catWasSaved},
   };
   return table;

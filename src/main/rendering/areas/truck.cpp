@@ -63,7 +63,7 @@ void addTruckViews(ViewTable& view) {
   view[52].buttons({backButton})
       .overlay(163, {390, 202}, {829, 539}, used(Item::plate));
   view[53].buttons({backButton})
-      .hook(either(Condition(atMostTwoTasksLeft), describe(679), describe(545)));
+      .hook(either(Condition(isthereLessThenTwoTasksLeft), describe(679), describe(545)));
   view[54].buttons({backButton});
   view[55].buttons({upButton})
       .overlay(72, {1024, 640}, {512, 320}, used(Item::tiresinflated));
