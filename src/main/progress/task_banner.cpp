@@ -33,7 +33,7 @@ void TaskBanner::showCompletedItemOpt(Task task, bool playSound) {
                          {0.46, 0.83, 0.33}),
            stage.addText({getText(kTitle), scaleFontSize(30), Align::right, kTextBox}, {-140, 20},
                          {0.21, 0.86, 0}),
-           stage.addPicture("checklist/check_completed.png", {75, 75}, {-362, -60}),
+           stage.addPicture(iconOf(TaskState::completed), {75, 75}, {-362, -60}),
        }) {
     piece.moveInto(banner_);
   }
