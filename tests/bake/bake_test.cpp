@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "bake/audio.h"
+#include "bake/half_copies.h"
 #include "bake/image_formats.h"
 #include "bake/overlay_check.h"
 #include "bake/pictures.h"
@@ -75,6 +76,37 @@ TEST_F(Bake, TheCheckFindsOverlaysThatDoNotFit) {
   EXPECT_THAT(checkWithFirst(R"(width="0")"), HasSubstr("overlay 1 changes nothing"));
   EXPECT_THAT(checkWithFirst(R"(width="9" y="92")"), HasSubstr("y 100 to 101"));
   EXPECT_THAT(checkWithFirst(R"(width="60")"), HasSubstr("{1, 2}"));
+}
+
+TEST(Image, HalvedTakesTheMeanOfEachSquareOfFourAndOfTwoAtAnOddEdge) {
+  Image image(3, 2);
+  const auto bytes = image.bytes();
+  const int values[] = {10, 20, 200, 30, 40, 100};
+  for (std::size_t pixel = 0; pixel < 6; ++pixel) {
+    std::fill_n(bytes.begin() + pixel * Image::kChannels, Image::kChannels, values[pixel]);
+  }
+  cairo_surface_mark_dirty(image.surface());
+  const Image half = image.halved();
+  ASSERT_EQ(half.width(), 2);
+  ASSERT_EQ(half.height(), 1);
+  EXPECT_THAT(half.bytes(), ElementsAre(25, 25, 25, 25, 150, 150, 150, 150));
+}
+
+TEST_F(Bake, EveryPictureGetsAHalfSizeCopyAndNothingElseDoes) {
+  store(root / "art/pictures/badge.png.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="75" height="40"><circle r="9"/></svg>)");
+  draw("pictures/backdrop.jpg.svg", "");
+  const Art art(root / "art", oven);
+  Recipes recipes = pictureRecipes(art);
+  recipes.push_back({"notes.txt", [] { return ""; }, [] { return "words"; }});
+  const Recipes copies = halfCopyRecipes(recipes, oven);
+  recipes.insert(recipes.end(), copies.begin(), copies.end());
+  ASSERT_THAT(oven.fill(root / "out", recipes), IsEmpty());
+
+  const Image badge = decode(root / "out" / halfCopyOf("badge.png"));
+  EXPECT_EQ(std::pair(badge.width(), badge.height()), std::pair(75, 40));
+  EXPECT_EQ(decode(root / "out" / halfCopyOf("backdrop.jpg")).width(), 1024);
+  EXPECT_FALSE(std::filesystem::exists(root / "out" / halfCopyOf("notes.txt")));
 }
 
 TEST(Scenes, HoldWhatPlayCanReach) {

@@ -227,5 +227,16 @@ TEST(Resources, EveryFileTheGameCanAskForIsBaked) {
   EXPECT_THAT(missing, testing::IsEmpty()) << "of the " << wanted.size() << " files asked for";
 }
 
+// A small window decodes these in place of the full pictures.
+TEST(Resources, EveryBakedPictureHasAHalfSizeCopy) {
+  std::vector<std::string> lacking;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(kResources)) {
+    const std::string file = entry.path().lexically_relative(kResources).generic_string();
+    if (file.starts_with("half/") || !(file.ends_with(".jpg") || file.ends_with(".png"))) continue;
+    if (!std::filesystem::is_regular_file(kResources / "half" / file)) lacking.push_back(file);
+  }
+  EXPECT_THAT(lacking, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace halden

@@ -59,6 +59,29 @@ Image Image::cropped(const engine::Rect& part) const {
   return result;
 }
 
+Image Image::halved() const {
+  Image result((width() + 1) / 2, (height() + 1) / 2);
+  const auto from = bytes();
+  const auto to = result.bytes();
+  const std::size_t pitch = std::size_t(width()) * kChannels;
+  for (int row = 0; row < result.height(); ++row) {
+    const std::size_t upper = 2 * row * pitch;
+    const std::size_t lower = std::min(2 * row + 1, height() - 1) * pitch;
+    for (int column = 0; column < result.width(); ++column) {
+      const std::size_t left = std::size_t(2 * column) * kChannels;
+      const std::size_t right = std::size_t(std::min(2 * column + 1, width() - 1)) * kChannels;
+      for (std::size_t channel = 0; channel < kChannels; ++channel) {
+        const int sum = from[upper + left + channel] + from[upper + right + channel] +
+                        from[lower + left + channel] + from[lower + right + channel];
+        to[(std::size_t(row) * result.width() + column) * kChannels + channel] =
+            std::uint8_t((sum + 2) / 4);
+      }
+    }
+  }
+  cairo_surface_mark_dirty(result.surface());
+  return result;
+}
+
 std::optional<engine::Rect> difference(const Image& first, const Image& second) {
   const auto one = first.bytes();
   const auto other = second.bytes();

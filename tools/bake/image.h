@@ -39,6 +39,10 @@ class Image {
 
   Image cropped(const engine::Rect& part) const;
 
+  // Each pixel the mean of a square of four, as the game shrinks pictures; an odd last row or
+  // column is the mean of two.
+  Image halved() const;
+
  private:
   std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;
 };

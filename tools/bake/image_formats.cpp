@@ -1,23 +1,24 @@
 #include "bake/image_formats.h"
 
+#include <png.h>
 #include <turbojpeg.h>
+
+#include <vector>
 
 namespace bake {
 namespace {
 
-// With colour at full resolution, this leaves no seam where an overlay meets its view.
-constexpr int kJpegQuality = 90;
 constexpr int kJpegSampling = TJSAMP_444;
 
 using Codec = std::unique_ptr<void, decltype(&tjDestroy)>;
 
-std::string encodeJpeg(const Image& image) {
+std::string encodeJpeg(const Image& image, int quality) {
   const Codec codec(tjInitCompress(), tjDestroy);
   unsigned long size = tjBufSize(image.width(), image.height(), kJpegSampling);
   std::string content(size, '\0');
   auto* start = reinterpret_cast<unsigned char*>(content.data());
   if (tjCompress2(codec.get(), image.bytes().data(), image.width(), 0, image.height(), TJPF_BGRA,
-                  &start, &size, kJpegSampling, kJpegQuality,
+                  &start, &size, kJpegSampling, quality,
                   TJFLAG_NOREALLOC | TJFLAG_ACCURATEDCT) != 0) {
     fail("{}", tjGetErrorStr2(codec.get()));
   }
@@ -25,15 +26,56 @@ std::string encodeJpeg(const Image& image) {
   return content;
 }
 
+// Sub and Up alone: with Average and Paeth as well, the files come out no smaller and take twice
+// as long to decode.
+constexpr int kPngFilters = PNG_FILTER_SUB | PNG_FILTER_UP;
+constexpr int kPngCompression = 9;
+
+// Red, green, blue and alpha, the colours no longer multiplied by alpha, rounded as cairo does.
+std::vector<std::uint8_t> straightColours(const Image& image) {
+  const auto from = image.bytes();
+  std::vector<std::uint8_t> to(from.size());
+  for (std::size_t at = 0; at < from.size(); at += Image::kChannels) {
+    const int alpha = from[at + 3];
+    if (alpha == 0) continue;
+    for (std::size_t colour = 0; colour < 3; ++colour) {
+      to[at + colour] = std::uint8_t((from[at + 2 - colour] * 255 + alpha / 2) / alpha);
+    }
+    to[at + 3] = std::uint8_t(alpha);
+  }
+  return to;
+}
+
+void appendTo(png_structp png, png_bytep data, png_size_t size) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(data), size);
+}
+
+// No objects with destructors may live here, since libpng leaves by longjmp on an error.
+bool writePng(png_structp png, png_infop info, const std::uint8_t* pixels, int width, int height,
+              std::string& content) {
+  if (setjmp(png_jmpbuf(png)) != 0) return false;
+  png_set_write_fn(png, &content, appendTo, [](png_structp) {});
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, kPngFilters);
+  png_set_compression_level(png, kPngCompression);
+  png_write_info(png, info);
+  for (int row = 0; row < height; ++row) {
+    png_write_row(png, pixels + std::size_t(row) * width * Image::kChannels);
+  }
+  png_write_end(png, nullptr);
+  return true;
+}
+
 std::string encodePng(const Image& image) {
-  const auto append = [](void* content, const unsigned char* data, unsigned size) {
-    static_cast<std::string*>(content)->append(reinterpret_cast<const char*>(data), size);
-    return CAIRO_STATUS_SUCCESS;
-  };
+  const std::vector<std::uint8_t> pixels = straightColours(image);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
   std::string content;
-  const cairo_status_t status =
-      cairo_surface_write_to_png_stream(image.surface(), append, &content);
-  if (status != CAIRO_STATUS_SUCCESS) fail("{}", cairo_status_to_string(status));
+  const bool written =
+      info && writePng(png, info, pixels.data(), image.width(), image.height(), content);
+  png_destroy_write_struct(&png, &info);
+  if (!written) fail("libpng could not write the picture");
   return content;
 }
 
@@ -55,8 +97,8 @@ Image decodeJpeg(const std::string& content) {
 
 }  // namespace
 
-std::string encode(const Image& image, const Path& name) {
-  if (name.extension() == ".jpg") return encodeJpeg(image);
+std::string encode(const Image& image, const Path& name, int jpegQuality) {
+  if (name.extension() == ".jpg") return encodeJpeg(image, jpegQuality);
   if (name.extension() == ".png") return encodePng(image);
   fail("{} is neither .jpg nor .png", name.string());
 }

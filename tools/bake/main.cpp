@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bake/copies.h"
+#include "bake/half_copies.h"
 #include "bake/hints.h"
 #include "bake/image_formats.h"
 #include "bake/overlay_check.h"
@@ -55,12 +56,15 @@ void declare(CLI::App& app, Options& options) {
 Failures bakeResources(const Options& options, const Art& art, const Scenes& scenes,
                        const Oven& oven) {
   const Sources sounds(options.assets / "sound");
-  // The long sounds go first, and the hints, which are made of baked views, go last.
+  // The long sounds go first, and what is made of other baked pictures goes last: the hints, made
+  // of views, and the half-size copies.
   Recipes recipes = soundRecipes(sounds, oven.cache());
   for (const Recipes& more : {sceneRecipes(art, scenes), pictureRecipes(art), itemRecipes(art),
                               copyRecipes(options.assets), hintRecipes(art, scenes, oven)}) {
     recipes.insert(recipes.end(), more.begin(), more.end());
   }
+  const Recipes copies = halfCopyRecipes(recipes, oven);
+  recipes.insert(recipes.end(), copies.begin(), copies.end());
   return oven.fill(options.output, recipes);
 }
 
