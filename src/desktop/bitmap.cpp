@@ -1,6 +1,7 @@
 #include "desktop/bitmap.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace desktop {
@@ -59,10 +60,18 @@ void Bitmap::halve() {
 void paintBox(Bitmap& bitmap, const engine::Box& box, engine::Color fill) {
   const float radius =
       std::min(box.cornerRadius, static_cast<float>(std::min(bitmap.width, bitmap.height)) / 2);
+  // Deeper than this, a pixel is the fill alone, which most of a large box is.
+  const float solid = std::max(box.strokeWidth, 0.0F) + 1;
+  const std::array<std::uint8_t, Bitmap::kBytesPerPixel> inside{
+      toByte(fill.red), toByte(fill.green), toByte(fill.blue), toByte(1)};
   std::uint8_t* out = bitmap.bytes.data();
   for (int row = 0; row < bitmap.height; ++row) {
     for (int column = 0; column < bitmap.width; ++column) {
       const float depth = depthInside(bitmap, radius, column, row);
+      if (depth >= solid) {
+        out = std::copy(inside.begin(), inside.end(), out);
+        continue;
+      }
       const float stroke =
           box.strokeWidth > 0 ? std::clamp(box.strokeWidth - depth + 0.5F, 0.0F, 1.0F) : 0;
       *out++ = toByte(std::lerp(fill.red, box.strokeColor.red, stroke));
