@@ -5,8 +5,11 @@
 #include <malloc.h>
 #endif
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <thread>
+#include <unordered_set>
 
 namespace desktop {
 namespace {
@@ -17,12 +20,12 @@ using engine::Point;
 using engine::Rect;
 
 constexpr int kMostShrink = 8;
+// More decoders than this would seldom find work: a frame seldom lacks more pictures.
+constexpr std::size_t kMostDecoders = 4;
 // The textures may take as much as this many pictures of the surface's size.
 constexpr float kScreenfulsKept = 7;
 // The allocator keeps freed memory for later unless told to give it back, which takes a while.
-constexpr std::size_t kFreedBeforeReturning = std::size_t{16} << 20;
-// The scratch bitmap keeps its memory up to a full-screen picture decoded at twice the size.
-constexpr std::size_t kScratchKept = std::size_t{2048} * 1280 * Bitmap::kBytesPerPixel;
+constexpr std::size_t kFreedBeforeReturning = std::size_t{4} << 20;
 
 SDL_BlendMode premultiplied(SDL_BlendFactor destination) {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, destination, SDL_BLENDOPERATION_ADD,
@@ -42,6 +45,11 @@ int shrinkFor(const PictureInfo& info, const SDL_FRect& target) {
     shrink *= 2;
   }
   return shrink;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 float shareBefore(engine::Align align) {
@@ -68,7 +76,10 @@ void Painter::paint(const engine::DrawList& list, engine::Size surface) {
   // Between the sizes that halving gives, pictures are larger than the surface.
   const float oversize = viewport_.scale() > 1 && viewport_.scale() < 2 ? 2 : 1;
   textures_.beginFrame(static_cast<std::size_t>(screenful * kScreenfulsKept * oversize));
+  // Enough for a view's picture, the commonest; anything larger is let go after use.
+  scratchKept_ = static_cast<std::size_t>(screenful * oversize);
 
+  decodeAhead(list);
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
@@ -84,10 +95,9 @@ Sprite Painter::spriteOf(const std::string& key, const Fill& fill) {
   if (const Sprite known = textures_.find(key); known.texture) return known;
   const auto start = std::chrono::steady_clock::now();
   if (!fill()) return {};
-  const std::chrono::duration<double, std::milli> cost = std::chrono::steady_clock::now() - start;
-  const Sprite sprite = textures_.add(key, scratch_, cost.count());
-  // A picture decoded at full size may be many screenfuls, which would stay resident for good.
-  if (scratch_.bytes.size() > kScratchKept) {
+  const Sprite sprite = textures_.add(key, scratch_, millisecondsSince(start));
+  // A picture larger than a screenful is rare, and its memory would stay resident for good.
+  if (scratch_.bytes.size() > scratchKept_) {
     freedBytes_ += scratch_.bytes.size();
     scratch_ = {};
   }
@@ -103,23 +113,79 @@ void Painter::returnFreedMemory() {
 #endif
 }
 
-void Painter::prepareAlpha() {
-  if (premultiplies_) scratch_.premultiply();
+void Painter::prepareAlpha(Bitmap& bitmap) const {
+  if (premultiplies_) bitmap.premultiply();
+}
+
+std::optional<Painter::Decoding> Painter::decodingOf(const DrawItem& item,
+                                                     const engine::Picture& picture) {
+  const auto info = pictures_.infoOf(picture.file);
+  if (!info) return std::nullopt;
+  const int shrink = shrinkFor(*info, targetOf(item));
+  Decoding decoding{fmt::format("picture {} {}", shrink, picture.file),
+                    pictures_.pathOf(picture.file), shrink, *info};
+  if (shrink == 1) return decoding;
+  if (const auto half = pictures_.halfCopyOf(picture.file)) {
+    decoding.file = pictures_.pathOf(*half);
+    decoding.shrink = shrink / 2;
+    decoding.source = pictures_.infoOf(*half).value_or(*info);
+  }
+  return decoding;
+}
+
+bool Painter::decode(const Decoding& decoding, Bitmap& bitmap) const {
+  if (!decodePicture(decoding.file, decoding.shrink, bitmap)) return false;
+  if (decoding.source.isOpaque) return true;
+  prepareAlpha(bitmap);
+  for (int done = 1; done < decoding.shrink; done *= 2) bitmap.halve();
+  return true;
+}
+
+void Painter::decodeAhead(const engine::DrawList& list) {
+  std::vector<Decoding> missing;
+  std::unordered_set<std::string> keys;
+  for (const DrawItem& item : list) {
+    const auto* picture = std::get_if<engine::Picture>(&item.content);
+    auto decoding = picture ? decodingOf(item, *picture) : std::nullopt;
+    if (!decoding || textures_.find(decoding->key).texture) continue;
+    if (keys.insert(decoding->key).second) missing.push_back(std::move(*decoding));
+  }
+  if (missing.size() < 2) return;
+
+  std::vector<Bitmap> bitmaps(missing.size());
+  // In milliseconds; none for a file that would not decode.
+  std::vector<double> costs(missing.size(), -1);
+  for (std::size_t at = 0; at < missing.size(); ++at) {
+    // Here rather than on the decoders' threads, so that the memory comes back to one heap.
+    bitmaps[at].bytes.reserve(missing[at].bytesToDecode());
+  }
+  std::atomic<std::size_t> next = 0;
+  {
+    std::vector<std::jthread> decoders;
+    const std::size_t count =
+        std::min({missing.size(), kMostDecoders,
+                  std::size_t{std::max(1U, std::thread::hardware_concurrency())}});
+    for (std::size_t decoder = 0; decoder < count; ++decoder) {
+      decoders.emplace_back([&] {
+        for (std::size_t at = next++; at < missing.size(); at = next++) {
+          const auto start = std::chrono::steady_clock::now();
+          if (!decode(missing[at], bitmaps[at])) continue;
+          costs[at] = millisecondsSince(start);
+        }
+      });
+    }
+  }
+  for (std::size_t at = 0; at < missing.size(); ++at) {
+    if (costs[at] >= 0) textures_.add(missing[at].key, bitmaps[at], costs[at]);
+    freedBytes_ += bitmaps[at].bytes.capacity();
+  }
 }
 
 void Painter::paint(const DrawItem& item, const engine::Picture& picture) {
-  const auto info = pictures_.infoOf(picture.file);
-  if (!info) return;
-  const SDL_FRect target = targetOf(item);
-  const int shrink = shrinkFor(*info, target);
-  const Sprite sprite = spriteOf(fmt::format("picture {} {}", shrink, picture.file), [&] {
-    if (!decodePicture(pictures_.pathOf(picture.file), shrink, scratch_)) return false;
-    if (info->isOpaque) return true;
-    prepareAlpha();
-    for (int done = 1; done < shrink; done *= 2) scratch_.halve();
-    return true;
-  });
-  copy(sprite, target, item, item.color, info->isOpaque);
+  const auto decoding = decodingOf(item, picture);
+  if (!decoding) return;
+  const Sprite sprite = spriteOf(decoding->key, [&] { return decode(*decoding, scratch_); });
+  copy(sprite, targetOf(item), item, item.color, decoding->source.isOpaque);
 }
 
 void Painter::paint(const DrawItem& item, const engine::Text& text) {
@@ -134,7 +200,7 @@ void Painter::paint(const DrawItem& item, const engine::Text& text) {
     const Sprite sprite =
         spriteOf(fmt::format("text {} {} {}", pixelSize, text.bold, line.words), [&] {
           if (!typesetter_.rasterise(line.words, pixelSize, text.bold, scratch_)) return false;
-          prepareAlpha();
+          prepareAlpha(scratch_);
           return true;
         });
     const auto width = static_cast<float>(sprite.width);
@@ -164,7 +230,7 @@ void Painter::paint(const DrawItem& item, const engine::Box& box) {
   const Sprite sprite = spriteOf(key, [&] {
     scratch_.reshape(static_cast<int>(target.w), static_cast<int>(target.h));
     paintBox(scratch_, scaled, fill);
-    prepareAlpha();
+    prepareAlpha(scratch_);
     return true;
   });
   copy(sprite, target, item, engine::grey(1, fill.alpha));

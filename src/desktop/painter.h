@@ -23,9 +23,31 @@ class Painter {
   void paint(const engine::DrawItem& item, const engine::Text& text);
   void paint(const engine::DrawItem& item, const engine::Box& box);
 
+  // What a picture is decoded from to be drawn at its size: the file, or its half-size copy.
+  struct Decoding {
+    std::string key;
+    std::filesystem::path file;
+    // What is left to do after the copy was chosen.
+    int shrink = 1;
+    PictureInfo source;
+
+    std::size_t bytesToDecode() const {
+      const int scale = source.isOpaque ? shrink : 1;
+      return std::size_t{Bitmap::kBytesPerPixel} * ((source.width + scale - 1) / scale) *
+             ((source.height + scale - 1) / scale);
+    }
+  };
+
+  std::optional<Decoding> decodingOf(const engine::DrawItem& item, const engine::Picture& picture);
+  // Safe to call from several threads at once.
+  bool decode(const Decoding& decoding, Bitmap& bitmap) const;
+  // Decodes the pictures that the frame lacks side by side, since a tap that opens a view often
+  // brings several.
+  void decodeAhead(const engine::DrawList& list);
+
   template <typename Fill>
   Sprite spriteOf(const std::string& key, const Fill& fill);
-  void prepareAlpha();
+  void prepareAlpha(Bitmap& bitmap) const;
   SDL_Rect pixelsOf(engine::Rect area) const;
   SDL_FRect targetOf(const engine::DrawItem& item) const;
   SDL_BlendMode blendModeOf(engine::Blend blend) const;
@@ -39,6 +61,7 @@ class Painter {
   bool premultiplies_;
   Viewport viewport_{engine::kScreenSize};
   Bitmap scratch_;
+  std::size_t scratchKept_ = 0;
   std::size_t freedBytes_ = 0;
 };
 

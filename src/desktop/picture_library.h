@@ -24,9 +24,18 @@ class PictureLibrary {
     return info;
   }
 
+  // The bake keeps a copy of each of its pictures at half the size, under half/, which a small
+  // window decodes in a quarter of the time. Pictures from elsewhere have none.
+  std::optional<std::string> halfCopyOf(const std::string& file) {
+    auto [known, isNew] = halfCopies_.try_emplace(file);
+    if (isNew && infoOf("half/" + file)) known->second = "half/" + file;
+    return known->second;
+  }
+
  private:
   std::filesystem::path resources_;
   std::unordered_map<std::string, PictureInfo> known_;
+  std::unordered_map<std::string, std::optional<std::string>> halfCopies_;
 };
 
 }  // namespace desktop

@@ -26,10 +26,12 @@ struct DrawingTest : testing::TestWithParam<const char*> {
     return file;
   }
 
-  Bitmap shot() {
+  Bitmap shot() { return shotOf(window, stage); }
+
+  Bitmap shotOf(Window& someWindow, engine::Stage& someStage) {
     Bitmap bitmap;
-    stage.setVisibleArea(engine::visibleAreaOf(window.size()));
-    EXPECT_TRUE(window.saveShot(stage.drawList(), folder.path() / "shot.png"));
+    someStage.setVisibleArea(engine::visibleAreaOf(someWindow.size()));
+    EXPECT_TRUE(someWindow.saveShot(someStage.drawList(), folder.path() / "shot.png"));
     EXPECT_TRUE(decodePicture(folder.path() / "shot.png", 1, bitmap));
     return bitmap;
   }
@@ -70,6 +72,36 @@ TEST_P(DrawingTest, AReusedTextureShowsItsNewPicture) {
     const Color color{0, 0, static_cast<float>(step % 11) / 10};
     stage.addFullScreenPicture(plainPicture(std::to_string(step) + ".jpg", color, 512));
     EXPECT_THAT(colourAt(shot(), 512, 160), ElementsAre(0, 0, step % 11));
+  }
+}
+
+// The copy is red where the picture is blue, which tells the shots which of them was drawn.
+TEST_P(DrawingTest, AWindowThatShowsAPictureAtHalfItsPixelsOrFewerDrawsItsHalfSizeCopy) {
+  const std::filesystem::path resources = folder.path() / "resources";
+  for (const char* font : {"fonts/game.otf", "fonts/game-bold.otf"}) {
+    std::filesystem::create_directories((resources / font).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(RESOURCES) / font, resources / font);
+  }
+  std::filesystem::create_directories(resources / "half");
+  std::filesystem::rename(plainPicture("blue.png", {0, 0, 1}, 256), resources / "blue.png");
+  std::filesystem::rename(plainPicture("red.png", {1, 0, 0}, 128), resources / "half/blue.png");
+
+  struct Case {
+    engine::Size window;
+    float side;
+    std::array<int, 3> colour;
+  };
+  for (const auto& [size, side, colour] :
+       {Case{{1024, 640}, 128, {10, 0, 0}}, Case{{1024, 640}, 64, {10, 0, 0}},
+        Case{{1024, 640}, 200, {0, 0, 10}}, Case{{2048, 1280}, 128, {0, 0, 10}}}) {
+    Window sized(resources, Window::Kind::offscreen, size);
+    engine::Stage sizedStage{sized};
+    sizedStage.addPicture("blue.png", {side, side}, {512, 320});
+    const float scale = size.width / 1024;
+    EXPECT_THAT(colourAt(shotOf(sized, sizedStage), static_cast<int>(512 * scale),
+                         static_cast<int>(320 * scale)),
+                testing::ElementsAreArray(colour))
+        << size.width << " wide, " << side;
   }
 }
 
