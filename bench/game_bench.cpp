@@ -31,21 +31,24 @@ double percentile(std::vector<double> times, std::size_t percent) {
   return times.at(times.size() * percent / 100);
 }
 
-// At the size that the default window needs.
+// As the default window decodes them: the half-size copy, whole.
 double decodeTime(const std::filesystem::path& resources, const std::set<halden::ViewId>& views) {
   desktop::Bitmap bitmap;
   std::vector<double> times;
   times.reserve(views.size());
   for (const halden::ViewId view : views) {
-    const auto file = resources / fmt::format("{}.jpg", view);
-    times.push_back(millisecondsOf([&] { desktop::decodePicture(file, 2, bitmap); }));
+    const auto file = resources / fmt::format("half/{}.jpg", view);
+    times.push_back(millisecondsOf([&] { desktop::decodePicture(file, 1, bitmap); }));
   }
   return mean(times);
 }
 
-// Every tap from its arrival to its finished frame, the save included.
+// Every tap from its arrival to its finished frame, the save included. The frame is drawn and
+// handed to the display at once, without the wait for the display's next refresh, which would
+// measure where in the refresh the tap came rather than its work.
 void walkthrough(benchmark::State& state) {
   LiveGame live;
+  if (!live.window().stopWaitingForRefresh()) state.SkipWithError("cannot stop waiting");
   std::vector<double> taps;
   std::vector<double> firstVisits;
   std::set<halden::ViewId> seen{live.game().view};

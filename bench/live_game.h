@@ -21,6 +21,7 @@ class LiveGame {
   void nextFrame();
 
   engine::Engine& engine() { return engine_; }
+  desktop::Window& window() { return window_; }
   const halden::GameState& game() const { return app_->game(); }
 
  private:

@@ -100,6 +100,11 @@ void Window::present(const engine::DrawList& list) {
   painter_->returnFreedMemory();
 }
 
+bool Window::stopWaitingForRefresh() {
+  painter();
+  return SDL_RenderSetVSync(renderer_.get(), 0) == 0;
+}
+
 std::optional<Bitmap> Window::paintToBitmap(const engine::DrawList& list, engine::Size size) {
   Bitmap bitmap;
   bitmap.reshape(static_cast<int>(std::lround(size.width)),

@@ -22,6 +22,9 @@ class Window : public engine::Graphics {
   bool capture(const engine::DrawList& list, const std::filesystem::path& jpeg) override;
 
   void present(const engine::DrawList& list);
+  // Hands frames over as soon as they are drawn, for timing the work of one in isolation from
+  // the wait for the display's refresh.
+  bool stopWaitingForRefresh();
   // The whole window, bands included.
   bool saveShot(const engine::DrawList& list, const std::filesystem::path& png);
   // After the graphics driver has lost them.
