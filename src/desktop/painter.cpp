@@ -192,13 +192,13 @@ void Painter::paint(const DrawItem& item, const engine::Text& text) {
   const Rect box = Rect::around(item.centre, item.size);
   const float share = shareBefore(text.align);
   const float lineHeight = typesetter_.lineHeight(text);
-  const auto pixelSize = static_cast<int>(std::lround(text.fontSize * viewport_.scale()));
+  const float pixelSize = static_cast<float>(text.fontSize) * viewport_.scale();
   float top = box.top - lineHeight;
   for (const TextLine& line : typesetter_.breakLines(text)) {
     top += lineHeight;
     if (top > item.clip.bottom || top + lineHeight < item.clip.top) continue;
     const Sprite sprite =
-        spriteOf(fmt::format("text {} {} {}", pixelSize, text.bold, line.words), [&] {
+        spriteOf(fmt::format("text {:.2f} {} {}", pixelSize, text.bold, line.words), [&] {
           if (!typesetter_.rasterise(line.words, pixelSize, text.bold, scratch_)) return false;
           prepareAlpha(scratch_);
           return true;

@@ -1,6 +1,7 @@
 #include "desktop/typesetter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/strings.h"
 
@@ -30,12 +31,17 @@ Typesetter::~Typesetter() {
   TTF_Quit();
 }
 
-TTF_Font* Typesetter::font(int pixelSize, bool bold) {
+// A font of one point at 72 dots an inch is a pixel high, so the dots an inch give the size in
+// 72ths of a pixel. A size rounded to whole pixels would make a line at 10.5 pixels five percent
+// wider than it was measured, and spill out of its box; rounded down to a 72th, it never is wider.
+TTF_Font* Typesetter::font(float pixelSize, bool bold) {
+  constexpr float kDotsForAPixel = 72;
+  const auto dots = static_cast<unsigned>(std::max(1.0F, std::floor(pixelSize * kDotsForAPixel)));
   // Dragging the window's edge goes through a great many sizes.
   if (fonts_.size() > kMostFonts) fonts_.clear();
-  auto& font = fonts_[{pixelSize, bold}];
+  auto& font = fonts_[{dots, bold}];
   if (!font) {
-    font.reset(TTF_OpenFont((bold ? boldFontFile_ : fontFile_).c_str(), pixelSize));
+    font.reset(TTF_OpenFontDPI((bold ? boldFontFile_ : fontFile_).c_str(), 1, dots, dots));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
   }
   return font.get();
@@ -90,7 +96,7 @@ engine::Size Typesetter::measure(const engine::Text& text) {
   return size;
 }
 
-bool Typesetter::rasterise(const std::string& line, int pixelSize, bool bold, Bitmap& bitmap) {
+bool Typesetter::rasterise(const std::string& line, float pixelSize, bool bold, Bitmap& bitmap) {
   TTF_Font* face = font(pixelSize, bold);
   int width = 0;
   if (!face || TTF_SizeUTF8(face, line.c_str(), &width, nullptr) != 0 || width > kWidestLine) {

@@ -30,18 +30,19 @@ class Typesetter {
   float lineHeight(const engine::Text& text);
   engine::Size measure(const engine::Text& text);
 
-  // One line in white. False when there is nothing to draw.
-  bool rasterise(const std::string& line, int pixelSize, bool bold, Bitmap& bitmap);
+  // One line in white, at a size in pixels that need not be whole. False when there is nothing
+  // to draw.
+  bool rasterise(const std::string& line, float pixelSize, bool bold, Bitmap& bitmap);
 
  private:
-  TTF_Font* font(int pixelSize, bool bold);
+  TTF_Font* font(float pixelSize, bool bold);
   float widthOf(const std::string& words, const engine::Text& style);
   void breakParagraph(std::string_view paragraph, const engine::Text& style,
                       std::vector<TextLine>& lines);
 
   std::string fontFile_;
   std::string boldFontFile_;
-  std::map<std::pair<int, bool>, Owned<TTF_Font, TTF_CloseFont>> fonts_;
+  std::map<std::pair<unsigned, bool>, Owned<TTF_Font, TTF_CloseFont>> fonts_;  // by resolution
   std::unordered_map<std::string, int> referenceWidths_;
 };
 

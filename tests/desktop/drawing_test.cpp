@@ -66,6 +66,26 @@ TEST_P(DrawingTest, LetterboxesBlendsAndCapturesOnlyTheVirtualScreen) {
   EXPECT_EQ(window.pictureSize(folder.path() / "photo.jpg"), (engine::Size{512, 320}));
 }
 
+// At half size, an odd size falls between whole pixels.
+TEST_P(DrawingTest, TextStaysInsideItsBoxInASmallWindow) {
+  const std::string words =
+      "You have completed the 'Order safety goggles' task. Keep up the good work.";
+  for (const int fontSize : {16, 21, 25, 33}) {
+    stage.root().removeChildren();
+    stage.addText({.words = words, .fontSize = fontSize, .box = {424, 160}}, {512, 320});
+    const Bitmap whole = shot();
+    int rightmost = 0;
+    for (int y = 0; y < whole.height; ++y) {
+      for (int x = 0; x < whole.width; ++x) {
+        if (colourAt(whole, x, y)[0] > 2) rightmost = std::max(rightmost, x);
+      }
+    }
+    // The box ends at 512 + 212 points, which the window shows 256 pixels in at half size.
+    EXPECT_LE(rightmost, 256 + (512 + 212) / 2) << "at size " << fontSize;
+    EXPECT_GT(rightmost, 256 + (512 + 212) / 2 - 40) << "at size " << fontSize;
+  }
+}
+
 TEST_P(DrawingTest, AReusedTextureShowsItsNewPicture) {
   for (int step = 0; step <= 40; ++step) {
     stage.root().removeChildren();
