@@ -5,9 +5,11 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <thread>
 #include <unordered_set>
 
@@ -25,7 +27,7 @@ constexpr std::size_t kMostDecoders = 4;
 // The textures may take as much as this many pictures of the surface's size.
 constexpr float kScreenfulsKept = 7;
 // The allocator keeps freed memory for later unless told to give it back, which takes a while.
-constexpr std::size_t kFreedBeforeReturning = std::size_t{4} << 20;
+constexpr std::size_t kFreedBeforeReturning = std::size_t{2} << 20;
 
 SDL_BlendMode premultiplied(SDL_BlendFactor destination) {
   return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, destination, SDL_BLENDOPERATION_ADD,
@@ -152,20 +154,24 @@ void Painter::decodeAhead(const engine::DrawList& list) {
   }
   if (missing.size() < 2) return;
 
+  // The drawing thread decodes too, into its scratch bitmap, whose pages are already its own:
+  // fresh ones take a while to come. So it takes the largest picture first.
+  std::ranges::sort(missing, std::greater{}, &Decoding::bytesToDecode);
   std::vector<Bitmap> bitmaps(missing.size());
-  // In milliseconds; none for a file that would not decode.
+  // In milliseconds; none for a file that would not decode, or one decoded by the drawing thread.
   std::vector<double> costs(missing.size(), -1);
-  for (std::size_t at = 0; at < missing.size(); ++at) {
+  for (std::size_t at = 1; at < missing.size(); ++at) {
     // Here rather than on the decoders' threads, so that the memory comes back to one heap.
     bitmaps[at].bytes.reserve(missing[at].bytesToDecode());
   }
   std::atomic<std::size_t> next = 0;
+  std::size_t own = next++;
   {
     std::vector<std::jthread> decoders;
     const std::size_t count =
         std::min({missing.size(), kMostDecoders,
                   std::size_t{std::max(1U, std::thread::hardware_concurrency())}});
-    for (std::size_t decoder = 0; decoder < count; ++decoder) {
+    for (std::size_t decoder = 1; decoder < count; ++decoder) {
       decoders.emplace_back([&] {
         for (std::size_t at = next++; at < missing.size(); at = next++) {
           const auto start = std::chrono::steady_clock::now();
@@ -173,6 +179,10 @@ void Painter::decodeAhead(const engine::DrawList& list) {
           costs[at] = millisecondsSince(start);
         }
       });
+    }
+    for (; own < missing.size(); own = next++) {
+      const Decoding& decoding = missing[own];
+      spriteOf(decoding.key, [&] { return decode(decoding, scratch_); });
     }
   }
   for (std::size_t at = 0; at < missing.size(); ++at) {

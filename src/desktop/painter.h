@@ -42,7 +42,7 @@ class Painter {
   // Safe to call from several threads at once.
   bool decode(const Decoding& decoding, Bitmap& bitmap) const;
   // Decodes the pictures that the frame lacks side by side, since a tap that opens a view often
-  // brings several.
+  // brings several. Those decoded on this thread are made textures at once.
   void decodeAhead(const engine::DrawList& list);
 
   template <typename Fill>
