@@ -110,7 +110,8 @@ TEST(SaveFormat, DamageIsRepairedAndOdditiesAreAccepted) {
     EXPECT_EQ(decodeSave(newGameWith(read), game), health);
     EXPECT_EQ(encodeSave(game), newGameWith(becomes));
   }
-  EXPECT_EQ(encodeSave(decoded(newGameWith({}, 195))), newGameWith({{198, "1"}}));
+  GameState cutShort;
+  EXPECT_EQ(decodeSave(newGameWith({}, 194), cutShort), SaveHealth::repaired);
   EXPECT_EQ(encodeSave(decoded(",," + kNewGame + ",more,fields")), kNewGame);
 }
 
@@ -144,8 +145,20 @@ TEST_F(SaveFileTest, MissingOrEmptyFileLeavesANewGame) {
   EXPECT_EQ(encodeSave(game), kNewGame);
 }
 
+TEST_F(SaveFileTest, AFileFromBeforeTheServicesLoadsWholeAndIsWrittenBackInFull) {
+  const Changes progress{{4, "45"}, {6, "true"}, {124, "200"}, {195, "true"}};
+  engine::writeFileAtomically(file, newGameWith(progress, 195));
+  saveFile.load(game);
+  EXPECT_FALSE(log.contains("ERROR"));
+  EXPECT_EQ(fileCount(), 1);
+  saveFile.save(game);
+  Changes defaults = progress;
+  defaults.emplace_back(198, "1");
+  EXPECT_EQ(engine::readFile(file), newGameWith(defaults));
+}
+
 TEST_F(SaveFileTest, EachDamagedFileIsKeptOnce) {
-  const std::string cutShort = newGameWith({}, 195);
+  const std::string cutShort = newGameWith({}, 194);
   for (const std::string& content : {kNewGame, cutShort, std::string("junk"), cutShort}) {
     engine::writeFileAtomically(file, content);
     saveFile.load(game);

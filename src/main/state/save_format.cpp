@@ -11,8 +11,9 @@ namespace {
 
 // An empty field would vanish on reading.
 constexpr std::string_view kEmpty = "NULL";
-// A file that ends before the services' fields still loads, but may have been cut short.
-constexpr std::size_t kFewestFields = 196;
+// Files written before the services' four fields end at field 195 and are whole; one that ends
+// earlier has been cut short.
+constexpr std::size_t kFewestFields = 195;
 
 constexpr int kMost = std::numeric_limits<int>::max() / 2;
 constexpr int kLeast = -kMost;
