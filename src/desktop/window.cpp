@@ -1,8 +1,11 @@
 #include "desktop/window.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -76,6 +79,20 @@ void Window::setIcon() {
 std::optional<engine::Size> Window::pictureSize(const std::string& file) {
   const auto info = pictures_.infoOf(file);
   return info ? std::optional(toSize(info->width, info->height)) : std::nullopt;
+}
+
+std::optional<engine::Mask> Window::loadMask(const std::string& file) {
+  // A pixel to a point is finer than any mask needs, and the half-size copy has that.
+  const std::string source = pictures_.halfCopyOf(file).value_or(file);
+  Bitmap bitmap;
+  if (!decodePicture(pictures_.pathOf(source), 1, bitmap)) return std::nullopt;
+  std::vector<std::uint8_t> levels(bitmap.bytes.size() / Bitmap::kBytesPerPixel);
+  for (std::size_t at = 0; at < levels.size(); ++at) {
+    const std::uint8_t* pixel = &bitmap.bytes[at * Bitmap::kBytesPerPixel];
+    const int grey = (pixel[0] + pixel[1] + pixel[2]) / 3;
+    levels[at] = static_cast<std::uint8_t>(grey * pixel[3] / 255);
+  }
+  return engine::Mask(bitmap.width, bitmap.height, std::move(levels));
 }
 
 engine::Size Window::size() const {

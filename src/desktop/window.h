@@ -18,6 +18,7 @@ class Window : public engine::Graphics {
          engine::Size size = engine::kScreenSize);
 
   std::optional<engine::Size> pictureSize(const std::string& file) override;
+  std::optional<engine::Mask> loadMask(const std::string& file) override;
   engine::Size measure(const engine::Text& text) override { return typesetter_.measure(text); }
   bool capture(const engine::DrawList& list, const std::filesystem::path& jpeg) override;
 

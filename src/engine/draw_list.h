@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/mask.h"
 
 namespace engine {
 
@@ -39,6 +41,9 @@ struct Box {
 // Shows nothing itself.
 struct Group {
   bool clips = false;  // children are cut off at the group's own rectangle
+  // Stretched over that rectangle, it cuts them further, for drawing and touches alike. A mask
+  // inside a masked group takes the place of the outer one.
+  std::shared_ptr<const Mask> mask;
 
   bool operator==(const Group&) const = default;
 };

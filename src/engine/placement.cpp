@@ -26,9 +26,16 @@ Placement Placement::of(const DisplayObject& child) const {
                    {scale.x * child.scale.x, scale.y * child.scale.y},
                    rotation + child.rotation,
                    alpha * child.alpha,
-                   clip};
-  if (const auto* group = std::get_if<Group>(&child.content); group && group->clips) {
-    placed.clip = clip.intersection(Rect::around(placed.centreOf(child), placed.sizeOf(child)));
+                   clip,
+                   mask,
+                   masked};
+  const auto* group = std::get_if<Group>(&child.content);
+  if (!group || !(group->clips || group->mask)) return placed;
+  const Rect own = Rect::around(placed.centreOf(child), placed.sizeOf(child));
+  placed.clip = clip.intersection(own);
+  if (group->mask) {
+    placed.mask = group->mask.get();
+    placed.masked = own;
   }
   return placed;
 }
@@ -45,6 +52,7 @@ Size Placement::sizeOf(const DisplayObject& object) const {
 bool Placement::hits(const DisplayObject& object, Point point) const {
   const Rect upright = Rect::around({}, sizeOf(object));
   return !upright.isEmpty() && clip.contains(point) &&
+         (!mask || mask->letsThrough(masked, point)) &&
          upright.contains(rotated(point - centreOf(object), -rotation));
 }
 

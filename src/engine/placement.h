@@ -11,6 +11,9 @@ struct Placement {
   float rotation = 0;
   float alpha = 1;
   Rect clip;
+  // Over the rectangle `masked`.
+  const Mask* mask = nullptr;
+  Rect masked;
 
   // The placement of a child of the object placed here.
   Placement of(const DisplayObject& child) const;

@@ -27,6 +27,8 @@ class Graphics {
   virtual ~Graphics() = default;
   // In pixels; nothing for a picture that is missing, unreadable or absurdly large.
   virtual std::optional<Size> pictureSize(const std::string& file) = 0;
+  // The grey levels of a picture, to mask with; nothing when it cannot be loaded.
+  virtual std::optional<Mask> loadMask(const std::string& file) = 0;
   // The room that the wrapped text takes, in points.
   virtual Size measure(const Text& text) = 0;
   // Draws the virtual screen at the window's resolution into a JPEG file of the best quality.

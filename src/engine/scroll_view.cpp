@@ -59,6 +59,13 @@ void ScrollView::scrollTo(float offset) {
   show(offset);
 }
 
+bool ScrollView::setMask(const std::string& file) {
+  auto mask = engine_.stage.loadMask(file);
+  if (!mask) return false;
+  std::get<Group>(frame_.get()->content).mask = std::move(mask);
+  return true;
+}
+
 void ScrollView::show(float offset) {
   const float range = std::max(0.0F, contentHeight_ - size_.height);
   offset_ = std::clamp(offset, 0.0F, range);

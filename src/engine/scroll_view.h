@@ -23,6 +23,9 @@ class ScrollView {
   void addSpacer(float top, float height);
   void setContentHeight(float height);
   void scrollTo(float offset);
+  // Shows the window and takes its touches only where the picture is light. False, with the
+  // window left whole, when the picture cannot be loaded.
+  bool setMask(const std::string& file);
 
  private:
   bool drag(const Touch& touch);

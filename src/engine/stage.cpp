@@ -99,6 +99,11 @@ void Stage::setWords(const Handle& text, std::string words) {
   }
 }
 
+std::shared_ptr<const Mask> Stage::loadMask(const std::string& file) {
+  auto mask = graphics_.loadMask(file);
+  return mask ? std::make_shared<const Mask>(std::move(*mask)) : nullptr;
+}
+
 Size Stage::sizeOf(const Text& text) {
   if (text.box.width > 0 && text.box.height > 0) return text.box;
   const Size needed = graphics_.measure(text);
@@ -155,12 +160,25 @@ void Stage::wheel(Point at, float notchesUp) {
 
 DrawList Stage::drawList() const {
   DrawList list;
-  forEachShown(*top_, {.clip = visibleArea_}, [&](const auto& object, const Placement& placed) {
-    if (std::holds_alternative<Group>(object->content)) return;
-    DrawItem item = drawItemOf(*object, placed);
+  const auto add = [&](DrawItem item) {
     if (!isOnScreen(item)) return;
     if (hidesAllBelow(item)) list.clear();
     list.push_back(std::move(item));
+  };
+  forEachShown(*top_, {.clip = visibleArea_}, [&](const auto& object, const Placement& placed) {
+    if (std::holds_alternative<Group>(object->content)) return;
+    const DrawItem item = drawItemOf(*object, placed);
+    if (!placed.mask) return add(item);
+    // Once for each piece of the mask that it reaches, cut to that piece and faded by it.
+    const Rect reach = Rect::around(item.centre, item.size);
+    for (const Mask::Piece& piece : placed.mask->pieces()) {
+      const Rect area = Mask::placed(piece, placed.masked);
+      if (item.rotation == 0 && area.intersection(reach).isEmpty()) continue;
+      DrawItem cut = item;
+      cut.clip = item.clip.intersection(area);
+      cut.color.alpha *= piece.coverage;
+      add(std::move(cut));
+    }
   });
   return list;
 }

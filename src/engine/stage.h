@@ -23,6 +23,8 @@ class Stage {
   // A group takes touches of its own only within its size, which is none unless set.
   Handle addGroup(Point position = {});
   void setWords(const Handle& text, std::string words);
+  // Null when the picture cannot be loaded.
+  std::shared_ptr<const Mask> loadMask(const std::string& file);
 
   Handle root() const { return root_; }
   // A group that always lies above the root, for what the system lays over the game.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <thread>
 
 namespace headless {
@@ -37,10 +38,17 @@ void wait(engine::Engine& engine, engine::Milliseconds duration) {
 
 Sight look(const engine::Engine& engine) {
   Sight sight;
-  for (const engine::DrawItem& item : engine.stage.drawList()) {
-    if (const auto* picture = std::get_if<engine::Picture>(&item.content)) {
-      sight.pictures.push_back({picture->file, item.centre});
-    } else if (const auto* text = std::get_if<engine::Text>(&item.content)) {
+  const engine::DrawList list = engine.stage.drawList();
+  for (auto item = list.begin(); item != list.end(); ++item) {
+    // A masked object is drawn in pieces, one after the other.
+    const auto before = item == list.begin() ? item : std::prev(item);
+    if (before != item && before->content == item->content && before->centre == item->centre &&
+        before->size == item->size) {
+      continue;
+    }
+    if (const auto* picture = std::get_if<engine::Picture>(&item->content)) {
+      sight.pictures.push_back({picture->file, item->centre});
+    } else if (const auto* text = std::get_if<engine::Text>(&item->content)) {
       if (!text->words.empty()) sight.texts.push_back(text->words);
     }
   }

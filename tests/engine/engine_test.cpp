@@ -147,5 +147,62 @@ TEST_F(EngineTest, ScrollViewFollowsDragAndWheelWithinItsContentAndClipsTaps) {
   EXPECT_EQ(headless::look(engine).pictures.at(0).centre.y, 110);
 }
 
+TEST_F(EngineTest, MaskIsCutIntoPiecesOfEvenCoverage) {
+  using Piece = Mask::Piece;
+  // Rows alike are one piece; a stretch of one level in a row is one piece; black is none.
+  const Mask mask(4, 4,
+                  {0, 255, 255, 128,    //
+                   0, 255, 255, 128,    //
+                   255, 255, 255, 255,  //
+                   0, 0, 0, 0});
+  EXPECT_THAT(mask.pieces(),
+              ElementsAre(Piece{{0.25, 0, 0.75, 0.5}, 1}, Piece{{0.75, 0, 1, 0.5}, 0.5},
+                          Piece{{0, 0.5, 1, 0.75}, 1}));
+  const Rect area{100, 100, 500, 500};
+  EXPECT_EQ(Mask::placed(mask.pieces()[1], area), (Rect{400, 100, 500, 300}));
+  const struct {
+    Point at;
+    bool through;
+  } cases[] = {{{150, 150}, false}, {{250, 150}, true}, {{450, 150}, true},
+               {{150, 450}, false}, {{150, 399}, true}, {{50, 350}, false}};
+  for (const auto& [at, through] : cases) {
+    EXPECT_EQ(mask.letsThrough(area, at), through) << at.x << ", " << at.y;
+  }
+}
+
+TEST_F(EngineTest, MaskedScrollViewShowsAndTakesTouchesOnlyWhereItsMaskIsLight) {
+  // Whole over its upper half, half over the next quarter, nothing below.
+  machine.graphics.masks.emplace("mask.png", Mask(1, 4, {255, 255, 128, 0}));
+  machine.graphics.missing.insert("missing.png");
+  ScrollView view(engine, {0, 100, 200, 300}, ScrollView::Bar::hidden);
+  EXPECT_FALSE(view.setMask("missing.png"));
+  ASSERT_TRUE(view.setMask("mask.png"));
+  view.setContentHeight(600);
+  int taps = 0;
+  stage.addPicture("row.png", {200, 200}, {100, 100}).moveInto(view.content()).onTap([&](Point) {
+    return ++taps;
+  });
+
+  std::vector<std::pair<Rect, float>> pieces;
+  for (const DrawItem& item : engine.frame()) pieces.emplace_back(item.clip, item.color.alpha);
+  EXPECT_THAT(pieces, ElementsAre(std::pair{Rect{0, 100, 200, 200}, 1.0F},
+                                  std::pair{Rect{0, 200, 200, 250}, 0.5F}));
+  EXPECT_THAT(support::picturesOn(engine), ElementsAre("row.png"));
+
+  // Where it is dark a touch reaches neither the row nor the view: no tap, drag or wheel.
+  tap(engine, {100, 280});
+  drag({100, 280}, {100, 120});
+  engine.wheel({100, 280}, -1);
+  EXPECT_EQ(headless::look(engine).pictures.at(0).centre.y, 200);
+  EXPECT_EQ(taps, 0);
+
+  // Where it is half light they do.
+  tap(engine, {100, 240});
+  EXPECT_EQ(taps, 1);
+  drag({100, 180}, {100, 130});
+  engine.wheel({100, 180}, -1);
+  EXPECT_EQ(headless::look(engine).pictures.at(0).centre.y, 90);
+}
+
 }  // namespace
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "main/ambience/slide_shows.h"
 #include "main/progress/checklist.h"
 #include "main/progress/hint_table.h"
+#include "main/progress/inventory_screen.h"
 #include "main/rendering/view_table.h"
 #include "main/state/items.h"
 #include "minigame/trucker/trucker.h"
@@ -215,9 +216,9 @@ Files particlePictures() {
 
 TEST(Resources, EveryFileTheGameCanAskForIsBaked) {
   Files wanted;
-  for (const Files& more :
-       {viewPictures(), itemPictures(), hintPictures(), slidePictures(), drivingFiles(),
-        toolSounds(), kNamedSounds, kNamedPictures, particlePictures(), checklistIcons()}) {
+  for (const Files& more : {viewPictures(), itemPictures(), hintPictures(), slidePictures(),
+                            drivingFiles(), toolSounds(), kNamedSounds, kNamedPictures,
+                            particlePictures(), checklistIcons(), Files{kItemsTableViewMask}}) {
     wanted.insert(more.begin(), more.end());
   }
   std::vector<std::string> missing;

@@ -30,6 +30,12 @@ std::optional<engine::Size> FakeGraphics::pictureSize(const std::string& file) {
   return engine::Size{100, 100};
 }
 
+std::optional<engine::Mask> FakeGraphics::loadMask(const std::string& file) {
+  if (missing.contains(file)) return std::nullopt;
+  if (const auto known = masks.find(file); known != masks.end()) return known->second;
+  return engine::Mask(1, 1, {255});
+}
+
 engine::Size FakeGraphics::measure(const engine::Text& text) {
   const auto lineHeight = static_cast<float>(text.fontSize);
   const float length = static_cast<float>(text.words.size()) * lineHeight / 2;

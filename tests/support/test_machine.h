@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,13 +34,16 @@ class MemoryLog : public engine::Log {
 };
 
 // Every picture loads unless it is named as missing, and every letter is half as wide as high.
+// A mask shows everything unless it is one of `masks`.
 class FakeGraphics : public engine::Graphics {
  public:
   std::optional<engine::Size> pictureSize(const std::string& file) override;
+  std::optional<engine::Mask> loadMask(const std::string& file) override;
   engine::Size measure(const engine::Text& text) override;
   bool capture(const engine::DrawList& list, const std::filesystem::path& jpeg) override;
 
   std::set<std::string> missing;
+  std::map<std::string, engine::Mask> masks;
   std::vector<engine::DrawList> captures;
 };
 

@@ -85,6 +85,9 @@ void act(Rig& rig, const std::string& command, Arguments& arguments) {
     headless::tap(rig.engine, arguments.point());
   } else if (phases.contains(command)) {
     rig.engine.touch({phases.at(command), arguments.point()});
+  } else if (command == "wheel") {
+    const engine::Point at{arguments.next<float>(), arguments.next<float>()};
+    rig.engine.wheel(at, arguments.last<float>());
   } else if (command == "key") {
     require(arguments.last<std::string>() == "back", "the only key is back");
     rig.engine.backKey();

@@ -31,6 +31,10 @@ InventoryScreen::InventoryScreen(const Context& context, Backdrop& backdrop,
                                      {512, 539}, grey(0.87))),
       buttons_(stage.addGroup()) {
   itemsTableView_.frame().setAlpha(0);
+  // Without its mask the list still works, but also shows and takes taps under the buttons.
+  if (!itemsTableView_.setMask(kItemsTableViewMask)) {
+    print(fmt::format("ERROR: cannot load the mask of the item list: {}", kItemsTableViewMask));
+  }
 
   addButton("core/button.png", Rect::around({427, 550}, {400, 120}), [this] {
     print("RESTART ME!!!!!!!!");

@@ -8,6 +8,9 @@
 
 namespace halden {
 
+// Where the list of items shows and takes touches: above the screen's buttons.
+inline constexpr const char* kItemsTableViewMask = "checklist/maskFileItems.png";
+
 // What the player carries: the list of items, or one of them shown large.
 class InventoryScreen : private Context {
  public:
