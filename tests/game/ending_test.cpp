@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/running_game.h"
 #include "game/walkthrough_stops.h"
 
@@ -29,6 +31,26 @@ TEST(Triggers, CameraTurnsUpOnceAtFortyTasks) {
   game.tap(spot::centre);
   EXPECT_EQ(game.alert(), "");
   EXPECT_TRUE(game.saved().items[Item::camera].isListed());
+}
+
+TEST(Triggers, CameraIsSavedWithTheTapThatGaveIt) {
+  GameState start = beforeANap(39);
+  start.items[Item::camera].found = false;
+  RunningGame game(start);
+  const auto savesOfATap = [&](Point at) {
+    const std::size_t before = game.machine.log.lines.size();
+    game.tap(at);
+    const auto& lines = game.machine.log.lines;
+    return std::count(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(),
+                      "Performing Save");
+  };
+  EXPECT_EQ(savesOfATap(spot::centre), 2);
+  game.answer(1);
+  game.relaunch();
+  game.passStartScreens();
+  EXPECT_EQ(game.alert(), "");
+  EXPECT_TRUE(game.saved().items[Item::camera].isListed());
+  EXPECT_EQ(savesOfATap(spot::centre), 1);
 }
 
 TEST(Triggers, RateViewComesOnceAtSixtyFourTasksAndLeadsBack) {

@@ -74,8 +74,15 @@ void App::displayImages() {
   engine_.print(fmt::format("--- MAINLOOP: Displaying View#{}, lastView={} ---", game_.view,
                             game_.lastView ? std::to_string(*game_.lastView) : ""));
   hud_.backdrop.clearOverlays();
-  if (!game_.state.flagShowSplashScreen) saveGame();
+  const bool inPlay = !game_.state.flagShowSplashScreen;
+  if (inPlay) saveGame();
+  drawScreen();
+  // The refresh itself may change what is saved: the camera given past half the jobs, the
+  // tutorial ended by a view. A window closed right after must not have it happen again.
+  if (inPlay) saveFile_.saveChanges(game_);
+}
 
+void App::drawScreen() {
   if (isScreenTaken()) return;
   if (game_.state.flagShowingHints) return play_.hintScreen.displayHints();
   if (game_.state.flagShowSplashScreen && startScreens_.draw()) return;

@@ -22,6 +22,7 @@ class App : private Shell {
   void saveGame() override;
   void processFullGameReset() override;
 
+  void drawScreen();
   bool isScreenTaken();
   void drawPlay();
   void raiseOverView();

@@ -23,10 +23,15 @@ void SaveFile::load(GameState& game) const {
   }
 }
 
-void SaveFile::save(const GameState& game) const {
+void SaveFile::save(const GameState& game) {
   logCredits(game);
   log_.print("Performing Save");
-  if (!engine::writeFileAtomically(file_, encodeSave(game))) log_.print("ERROR: Could not save!");
+  lastSaved_ = encodeSave(game);
+  if (!engine::writeFileAtomically(file_, lastSaved_)) log_.print("ERROR: Could not save!");
+}
+
+void SaveFile::saveChanges(const GameState& game) {
+  if (encodeSave(game) != lastSaved_) save(game);
 }
 
 void SaveFile::logCredits(const GameState& game) const {

@@ -14,7 +14,9 @@ class SaveFile {
 
   // Without a readable file the state stays as it is.
   void load(GameState& game) const;
-  void save(const GameState& game) const;
+  void save(const GameState& game);
+  // Saves unless the last save was of the game as it stands now.
+  void saveChanges(const GameState& game);
 
  private:
   void logCredits(const GameState& game) const;
@@ -22,6 +24,8 @@ class SaveFile {
 
   std::filesystem::path file_;
   engine::Log& log_;
+  // What the last save wrote, or failed to write: a failure is not tried again at once.
+  std::string lastSaved_;
 };
 
 }  // namespace halden
