@@ -70,6 +70,7 @@ void ScrollView::show(float offset) {
   const float range = std::max(0.0F, contentHeight_ - size_.height);
   offset_ = std::clamp(offset, 0.0F, range);
   content_.setPosition({-size_.width / 2, -size_.height / 2 - offset_});
+  if (onScroll_) onScroll_(offset_);
 
   bar_.setVisible(range > 0);
   if (range <= 0) return;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "engine/engine.h"
 
 namespace engine {
@@ -26,6 +30,8 @@ class ScrollView {
   // Shows the window and takes its touches only where the picture is light. False, with the
   // window left whole, when the picture cannot be loaded.
   bool setMask(const std::string& file);
+  // Told the offset each time the content moves.
+  void onScroll(std::function<void(float offset)> listener) { onScroll_ = std::move(listener); }
 
  private:
   bool drag(const Touch& touch);
@@ -40,6 +46,7 @@ class ScrollView {
   Handle litSpacer_;
   float contentHeight_ = 0;
   float offset_ = 0;
+  std::function<void(float offset)> onScroll_;
 
   bool dragging_ = false;
   float fingerY_ = 0;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <variant>
+
 #include "engine/files.h"
 #include "game/running_game.h"
 
@@ -116,6 +119,38 @@ TEST(Inventory, LastOfAllItemsCanBeScrolledTo) {
   for (const ItemInfo& info : kItems) start.items[info.item].found = true;
   RunningGame game(start);
   game.takeInHand(Item::paintgun);
+}
+
+// The list has no scroll bar: its chevron is the one slanted thing on the screen.
+bool showsMoreBelow(const RunningGame& game) {
+  const engine::DrawList frame = game.engine->frame();
+  return std::any_of(frame.begin(), frame.end(), [](const engine::DrawItem& item) {
+    return std::holds_alternative<engine::Box>(item.content) && item.rotation != 0;
+  });
+}
+
+TEST(Inventory, AChevronTellsOfRowsUnderTheButtonsUntilTheLastRowIsInSight) {
+  // The tutorial leaves five in the kit.
+  for (const std::size_t carried : {3, 4}) {
+    GameState start = standingIn(35);
+    std::size_t added = 0;
+    for (const ItemInfo& info : kItems) {
+      if (added == carried) break;
+      InventoryItem& item = start.items[info.item];
+      if (item.isListed()) continue;
+      item.found = item.presentInInventory = true;
+      ++added;
+    }
+    RunningGame game(start);
+    EXPECT_FALSE(showsMoreBelow(game));
+    game.openInventory();
+    EXPECT_EQ(showsMoreBelow(game), carried == 4) << 5 + carried << " items";
+    game.drag({50, 400}, {50, 100});
+    EXPECT_FALSE(showsMoreBelow(game));
+    game.drag({50, 100}, {50, 400});
+    game.tap(*game.placeOf("inventory/hammer.png"));
+    EXPECT_FALSE(showsMoreBelow(game)) << "the zoom";
+  }
 }
 
 TEST(Inventory, MissingPicturesAreReportedAndPlayGoesOn) {

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "main/hud/sounds.h"
@@ -19,6 +21,13 @@ constexpr float kCaptionWidth = 940;
 
 constexpr TextId kEraseProgress = 22;
 
+// Where the list's mask begins to fade out: a row that reaches further is not wholly seen.
+constexpr float kListShowsWholeAbove = 470;
+// Under the middle of the list, in the mask's fade and clear of the buttons.
+constexpr Point kMoreBelowCentre{512, 482};
+constexpr Size kChevronArm{26, 6};
+constexpr float kChevronSlope = 30;  // degrees
+
 }  // namespace
 
 InventoryScreen::InventoryScreen(const Context& context, Backdrop& backdrop,
@@ -35,6 +44,10 @@ InventoryScreen::InventoryScreen(const Context& context, Backdrop& backdrop,
   if (!itemsTableView_.setMask(kItemsTableViewMask)) {
     print(fmt::format("ERROR: cannot load the mask of the item list: {}", kItemsTableViewMask));
   }
+  addMoreBelow();
+  itemsTableView_.onScroll([this](float offset) {
+    moreBelow_.setVisible(lastRowBottom_ - offset > kListShowsWholeAbove);
+  });
 
   addButton("core/button.png", Rect::around({427, 550}, {400, 120}), [this] {
     print("RESTART ME!!!!!!!!");
@@ -65,6 +78,20 @@ void InventoryScreen::addButton(const std::string& file, Rect area, engine::Call
         action();
         return true;
       });
+}
+
+// The list has no scroll bar, and the rows past the second lie wholly under the buttons: this
+// chevron says that there are more.
+void InventoryScreen::addMoreBelow() {
+  moreBelow_ = stage.addGroup(kMoreBelowCentre).moveInto(buttons_);
+  // The arms' rounded ends overlap where they meet.
+  const float reach = (kChevronArm.width - kChevronArm.height) / 2;
+  const float across = reach * std::cos(kChevronSlope * std::numbers::pi_v<float> / 180);
+  for (const float side : {-1.0F, 1.0F}) {
+    stage.addBox(kChevronArm, {side * across, 0}, grey(0.72), {kChevronArm.height / 2})
+        .setRotation(-side * kChevronSlope)
+        .moveInto(moreBelow_);
+  }
 }
 
 void InventoryScreen::displayInventory() {
@@ -111,6 +138,7 @@ void InventoryScreen::rebuildItemsTableViewRows() {
   }
   print(fmt::format("getItemsTableViewItemsToDisplayTotal {}", count));
 
+  lastRowBottom_ = bottom - kSpacerHeight;
   // Room to scroll the last row clear of the buttons.
   itemsTableView_.addSpacer(bottom, kRowHeight);
   itemsTableView_.setContentHeight(bottom + kRowHeight);

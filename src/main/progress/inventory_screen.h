@@ -37,6 +37,7 @@ class InventoryScreen : private Context {
   void showItemsTableView();
   void onThumbnailTap(Item item);
   void addButton(const std::string& file, Rect area, engine::Callback action);
+  void addMoreBelow();
   void goBack();
   void askRestartGame();
 
@@ -46,6 +47,8 @@ class InventoryScreen : private Context {
   engine::Task slide_;
   Handle itemCaptionText_;
   Handle buttons_;
+  Handle moreBelow_;
+  float lastRowBottom_ = 0;
 };
 
 }  // namespace halden
