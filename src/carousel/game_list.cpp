@@ -29,7 +29,8 @@ std::optional<Source> sourceOf(const engine::Engine& engine, const CarouselSetti
   return std::nullopt;
 }
 
-void shuffle(promotion::PackageIndex& items, engine::Random random) {
+// From the game's one random source, so that one seed gives one run whatever the clock says.
+void shuffle(promotion::PackageIndex& items, engine::Random& random) {
   for (int last = static_cast<int>(items.size()) - 1; last > 0; --last) {
     const int other = random.between(0, last);
     if (other != last) std::swap(items[last], items[other]);
@@ -44,7 +45,7 @@ std::vector<ListedGame> listGames(engine::Engine& engine, const CarouselSettings
   std::optional<promotion::PackageIndex> items =
       promotion::loadIndex(source->index, settings.CAROUSEL_LANG);
   if (!items) return {};
-  shuffle(*items, engine::Random(static_cast<std::uint32_t>(engine.platform.now())));
+  shuffle(*items, engine.random);
 
   std::vector<ListedGame> games;
   for (promotion::IndexItem& item : *items) {

@@ -1,5 +1,7 @@
 #include "carousel/carousel.h"
 
+#include "carousel/game_list.h"
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -71,6 +73,28 @@ TEST_F(CarouselTest, RefusesWithFewerThanThreeOtherGamesThatHavePictures) {
   EXPECT_FALSE(carousel.drawCarousel({}));
   EXPECT_FALSE(carousel.isCarouselDisplayedOnScreen());
   EXPECT_EQ(engine.stage.objectCount(), 0);
+}
+
+TEST(GameList, OneSeedGivesOneOrderWhateverTheClockSays) {
+  const auto order = [](std::uint32_t seed, std::int64_t timeOfDay) {
+    support::TestMachine machine;
+    machine.timeOfDay = timeOfDay;
+    std::string games;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) games += game(name);
+    support::writeFile(machine.documents.path() / "c1/index.xml", "<games>" + games + "</games>");
+    engine::Platform platform = machine.platform();
+    platform.seed = seed;
+    engine::Engine engine(platform);
+    CarouselSettings settings;
+    settings.CAROUSEL_ID = "c1";
+    std::string shortcodes;
+    for (const ListedGame& listed : listGames(engine, settings))
+      shortcodes += listed.item.shortcode;
+    return shortcodes;
+  };
+  constexpr std::int64_t kNow = 1'800'000'000;
+  EXPECT_EQ(order(7, kNow), order(7, kNow + 5));
+  EXPECT_NE(order(7, kNow), order(8, kNow));
 }
 
 TEST_F(CarouselTest, AnIconArrivesEvery2100MillisecondsInARound) {
