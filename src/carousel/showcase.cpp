@@ -18,7 +18,7 @@ Showcase::Showcase(Canvas& canvas, const std::vector<Game>& games, Flow& flow, c
       games_(games),
       flow_(flow),
       showcaseMask(canvas.addMask(layer, 0)),
-      frame_(canvas.addGroup(layer).setVisible(false)) {
+      frame_(canvas.addGroup(layer).setVisible(false).setAlpha(0)) {
   buildFrame();
   for (const Game& game : games) pages_.push_back(buildPage(game.item, layer));
 }
@@ -47,8 +47,9 @@ Showcase::Page Showcase::buildPage(const promotion::IndexItem& item, const Handl
   };
   Page page{canvas_.addText(layer, {item.title, 30}, {-440, -200})
                 .setAnchor(engine::kMiddleLeft)
-                .setVisible(false),
-            canvas_.addGroup(layer).setVisible(false)};
+                .setVisible(false)
+                .setAlpha(0),
+            canvas_.addGroup(layer).setVisible(false).setAlpha(0)};
   canvas_.addText(page.body, {item.description, 20, engine::Align::left, {310}}, {118, -160})
       .setAnchor(engine::kTopLeft);
   addStoreButton(page.body, label(strings.STOCK_STRING_GETFULL, strings.STOCK_STRING_PLAYNEXTPART),

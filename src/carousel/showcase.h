@@ -17,7 +17,8 @@ class Showcase {
   void close();
 
  private:
-  // What belongs to one game. The parts fade in at different paces.
+  // What belongs to one game. The parts fade in at different paces, from nothing. The body is a
+  // group, so that the store buttons' touch areas fade with their texts to their own faint alpha.
   struct Page {
     engine::Handle title;
     engine::Handle body;
@@ -39,6 +40,7 @@ class Showcase {
   const std::vector<Game>& games_;
   Flow& flow_;
   engine::Handle showcaseMask;
+  // The picture and the two stepping texts with their areas, which fade as one.
   engine::Handle frame_;
   std::vector<Page> pages_;
   bool isOpen_ = false;

@@ -88,7 +88,8 @@ TEST(GameList, OneSeedGivesOneOrderWhateverTheClockSays) {
     CarouselSettings settings;
     settings.CAROUSEL_ID = "c1";
     std::string shortcodes;
-    for (const ListedGame& listed : listGames(engine, settings)) shortcodes += listed.item.shortcode;
+    for (const ListedGame& listed : listGames(engine, settings))
+      shortcodes += listed.item.shortcode;
     return shortcodes;
   };
   constexpr std::int64_t kNow = 1'800'000'000;
@@ -126,6 +127,53 @@ TEST_F(CarouselTest, TheShowcaseStepsBothWaysAndHandsBackToTheFlow) {
   EXPECT_EQ(iconInTheCentre(), second);
 }
 
+TEST_F(CarouselTest, TheShowcaseFadesInAndOutAtItsOwnPaces) {
+  CarouselStrings& strings = settings.CAROUSEL_STRINGS;
+  strings.STOCK_STRING_NEXTGAME = "Next";
+  strings.STOCK_STRING_PREVIOUSGAME = "Previous";
+  strings.STOCK_STRING_PLAYNEXTPART = "Play";
+  const std::string more = "<description lang='en'>About b</description><business type='full'/>";
+  publish(game("a") + game("b", more) + game("c"));
+  // The mask is the one box as large as twice the screen.
+  const auto alphas = [&](const std::vector<std::string>& names) {
+    std::vector<float> found(names.size());
+    for (const engine::DrawItem& item : engine.stage.drawList()) {
+      std::string name = item.size == engine::Size{2048, 1280} ? "mask" : "";
+      if (const auto* picture = std::get_if<engine::Picture>(&item.content)) name = picture->file;
+      if (const auto* text = std::get_if<engine::Text>(&item.content)) name = text->words;
+      const auto at = std::find(names.begin(), names.end(), name);
+      if (at != names.end()) found[at - names.begin()] = item.color.alpha;
+    }
+    return found;
+  };
+  const std::vector<std::string> parts = {
+      "mask", "carousel/carouselshowcase.png", "Next", "Previous", "b", "About b", "Play"};
+  const auto areNear = [](std::vector<float> expected) {
+    return testing::Pointwise(testing::FloatNear(0.02F), expected);
+  };
+
+  carousel.drawCarousel({.showcaseShortcode = "b"});
+  EXPECT_THAT(alphas(parts), testing::Each(0.0F));
+  headless::wait(engine, 300);
+  EXPECT_THAT(alphas(parts), areNear({0.6, 0.5, 0.5, 0.5, 0.5, 0.33, 0.33}));
+  headless::wait(engine, 600);
+  EXPECT_THAT(alphas(parts), areNear({0.6, 1, 1, 1, 1, 1, 1}));
+
+  tapAndWait(kNext, 50);
+  EXPECT_THAT(alphas(parts), areNear({0.6, 0.75, 0.75, 0.75, 0.5, 0.5, 0.5}));
+  headless::wait(engine, 200);  // nothing of the frame takes a touch until the next game comes
+  tapAndWait(kNext, 100);
+  EXPECT_TRUE(machine.log.contains("CAROUSEL: Closing the showcase pop-up."));
+  EXPECT_THAT(alphas(parts), areNear({0.3, 0, 0, 0, 0, 0, 0}));
+  headless::wait(engine, 100);
+  EXPECT_THAT(alphas(parts), testing::Each(0.0F));
+
+  carousel.drawCarousel({.showcaseShortcode = "b"});
+  headless::wait(engine, 30);
+  headless::tap(engine, kTopButton);  // its area is faint at first, but there
+  EXPECT_EQ(engine.alerts.front()->title, "Coming soon!");
+}
+
 TEST_F(CarouselTest, AStepDiesWithTheShowcaseAndWithTheCarousel) {
   carousel.drawCarousel({.showcaseShortcode = "b"});
   tapAndWait(kNext, 100);
@@ -157,11 +205,13 @@ TEST_F(CarouselTest, StoreButtonsOpenTheirEditionOrSayThatItIsComing) {
   const std::string full = "<link><androidAppPackageName>full</androidAppPackageName></link>";
   publish(game("a", "<business type='trial'/>" + lite) + game("b", lite + full) + game("c"));
   carousel.drawCarousel({.showcaseShortcode = "a"});
+  headless::wait(engine, 100);  // the buttons' areas fade in from nothing
   tapAndWait(kTopButton);
   EXPECT_EQ(engine.alerts.front()->title, "Coming soon!");
   engine.alerts.answer(3);
   tapAndWait(kBottomButton);
   carousel.drawCarousel({.showcaseShortcode = "b"});
+  headless::wait(engine, 100);
   tapAndWait(kBottomButton);
   EXPECT_THAT(machine.host.opened,
               ElementsAre("https://twitter.example/", testing::EndsWith("=lite"),
