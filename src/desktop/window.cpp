@@ -85,7 +85,9 @@ std::optional<engine::Mask> Window::loadMask(const std::string& file) {
   // A pixel to a point is finer than any mask needs, and the half-size copy has that.
   const std::string source = pictures_.halfCopyOf(file).value_or(file);
   Bitmap bitmap;
-  if (!decodePicture(pictures_.pathOf(source), 1, bitmap)) return std::nullopt;
+  if (!decodePicture(pictures_.pathOf(source), 1, bitmap) || bitmap.bytes.empty()) {
+    return std::nullopt;
+  }
   std::vector<std::uint8_t> levels(bitmap.bytes.size() / Bitmap::kBytesPerPixel);
   for (std::size_t at = 0; at < levels.size(); ++at) {
     const std::uint8_t* pixel = &bitmap.bytes[at * Bitmap::kBytesPerPixel];
