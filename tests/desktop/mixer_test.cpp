@@ -166,6 +166,7 @@ TEST_F(MixerTest, PlaysASoundOnceWhetherDecodedWholeOrAsItPlays) {
     ASSERT_TRUE(mixer->play(file, {}));
     awaitStart(-1);
     waitUntil([] { return Mix_Playing(-1) == 0; });
+    EXPECT_EQ(Mix_Playing(-1), 0);
     const std::vector<std::int16_t> all = heard(kRate);
     const std::size_t from = startOf(all, sound);
     ASSERT_LT(from + sound.size(), all.size());
