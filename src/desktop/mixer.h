@@ -5,16 +5,19 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <set>
+#include <optional>
 #include <thread>
 
+#include "desktop/sound_file.h"
 #include "engine/platform.h"
 
 namespace desktop {
 
-// Sound through SDL_mixer. Decoding a piece of music takes many
-// frames, so every call is passed to a thread that does them in order. Without a device it is
-// silent.
+// Sound through SDL_mixer. Short sounds are decoded whole and kept within a budget; long ones,
+// the music and the loops, are decoded as they play. Starting a sound takes a while, so every
+// call is passed to a thread that does them in order; only the opening of the file's decoder
+// happens at once, so that one that cannot be decoded is refused as a missing one is. Without a
+// device it is silent.
 class Mixer : public engine::Audio {
  public:
   Mixer(std::filesystem::path resources, engine::Log& log);
@@ -22,7 +25,6 @@ class Mixer : public engine::Audio {
   Mixer& operator=(const Mixer&) = delete;
   ~Mixer() override;
 
-  // A file that is there but cannot be decoded is found out only after its first play.
   bool play(const std::string& file, Options options) override;
   void setVolume(int channel, float volume) override;
   void stop(int channel) override;
@@ -49,11 +51,10 @@ class Mixer : public engine::Audio {
 
   std::filesystem::path resources_;
   QuietAlsa quietAlsa_;
-  bool hasDevice_;
+  std::optional<SoundFormat> format_;
   std::mutex mutex_;
   std::condition_variable_any posted_;
   std::deque<Command> commands_;
-  std::set<std::string> undecodable_;
   std::jthread thread_;
 };
 
