@@ -76,14 +76,6 @@ void walkthrough(benchmark::State& state) {
 }
 BENCHMARK(walkthrough)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-GameState inView(halden::ViewId view) {
-  GameState game{.view = view};
-  game.flags.tutorStep = halden::tutor::over;
-  game.flags.truckPainted = true;
-  game.flags.tutorMapExplained = true;
-  return game;
-}
-
 void timeFrames(benchmark::State& state, LiveGame& live) {
   std::vector<double> times;
   for ([[maybe_unused]] const auto frame : state) {

@@ -40,6 +40,9 @@ class LiveGame {
   std::optional<halden::App> app_;
 };
 
+// Play in the view with the tutorial over and the truck painted, so that nothing is in the way.
+halden::GameState inView(halden::ViewId view);
+
 double residentMiB();
 
 }  // namespace bench
