@@ -18,6 +18,11 @@ class LiveGame {
 
   void run(const std::string& replayCommand);
   void draw() { window_.present(engine_.frame()); }
+  // What the game does in a player's pause after a tap.
+  void pause() {
+    window_.rest();
+    window_.finishResting();
+  }
   void nextFrame();
 
   engine::Engine& engine() { return engine_; }
