@@ -45,7 +45,8 @@ double decodeTime(const std::filesystem::path& resources, const std::set<halden:
 
 // Every tap from its arrival to its finished frame, the save included. The frame is drawn and
 // handed to the display at once, without the wait for the display's next refresh, which would
-// measure where in the refresh the tap came rather than its work.
+// measure where in the refresh the tap came rather than its work. Between taps the game has the
+// pause that a player gives it, to make ready what the next tap may show.
 void walkthrough(benchmark::State& state) {
   LiveGame live;
   if (!live.window().stopWaitingForRefresh()) state.SkipWithError("cannot stop waiting");
@@ -60,6 +61,7 @@ void walkthrough(benchmark::State& state) {
         live.run(line);
         live.draw();
       });
+      live.pause();
       const bool isNew = seen.insert(live.game().view).second;
       if (line.starts_with("tap")) taps.push_back(time);
       if (line.starts_with("tap") && isNew) firstVisits.push_back(time);
@@ -75,14 +77,6 @@ void walkthrough(benchmark::State& state) {
   state.counters["new_view_to_jpeg"] = mean(firstVisits) / decode;
 }
 BENCHMARK(walkthrough)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-GameState inView(halden::ViewId view) {
-  GameState game{.view = view};
-  game.flags.tutorStep = halden::tutor::over;
-  game.flags.truckPainted = true;
-  game.flags.tutorMapExplained = true;
-  return game;
-}
 
 void timeFrames(benchmark::State& state, LiveGame& live) {
   std::vector<double> times;

@@ -34,6 +34,14 @@ void LiveGame::nextFrame() {
   draw();
 }
 
+halden::GameState inView(halden::ViewId view) {
+  halden::GameState game{.view = view};
+  game.flags.tutorStep = halden::tutor::over;
+  game.flags.truckPainted = true;
+  game.flags.tutorMapExplained = true;
+  return game;
+}
+
 double residentMiB() {
   double pages = 0;
   double resident = 0;

@@ -18,6 +18,11 @@ class LiveGame {
 
   void run(const std::string& replayCommand);
   void draw() { window_.present(engine_.frame()); }
+  // What the game does in a player's pause after a tap.
+  void pause() {
+    window_.rest();
+    window_.finishResting();
+  }
   void nextFrame();
 
   engine::Engine& engine() { return engine_; }
@@ -39,6 +44,9 @@ class LiveGame {
   engine::Engine engine_;
   std::optional<halden::App> app_;
 };
+
+// Play in the view with the tutorial over and the truck painted, so that nothing is in the way.
+halden::GameState inView(halden::ViewId view);
 
 double residentMiB();
 

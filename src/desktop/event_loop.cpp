@@ -16,6 +16,8 @@ constexpr std::chrono::microseconds kFrame{16'666};
 constexpr double kNetworkNap = 30;
 // A signal that goes to another thread does not wake the loop.
 constexpr double kLongestNap = 200;
+// The game is still when it has nothing to do for this long.
+constexpr int kStillness = 2 * 16;
 
 }  // namespace
 
@@ -25,7 +27,9 @@ void EventLoop::run() {
   engine_.print("BOOTUP: The first picture is up");
   while (running_) {
     SDL_Event event;
-    bool hasEvent = SDL_WaitEventTimeout(&event, millisecondsToSleep()) != 0;
+    const int nap = millisecondsToSleep();
+    if (nap >= kStillness && std::exchange(restDue_, false)) window_.rest();
+    bool hasEvent = SDL_WaitEventTimeout(&event, nap) != 0;
     catchUp();
     for (; hasEvent && running_; hasEvent = SDL_PollEvent(&event) != 0) handle(event);
     draw();
@@ -61,6 +65,7 @@ void EventLoop::draw() {
   if (!std::exchange(mustRedraw_, false) && frame == shown_) return;
   window_.present(frame);
   shown_ = std::move(frame);
+  restDue_ = true;
 }
 
 engine::Point EventLoop::toScreen(int x, int y) const {

@@ -34,6 +34,7 @@ class EventLoop {
   engine::DrawList shown_;
   bool mustRedraw_ = true;
   bool frameOwed_ = false;  // something may have changed since the last frame was due
+  bool restDue_ = false;    // a frame was shown since the game was last still
   bool minimised_ = false;
   bool running_ = true;
 };

@@ -26,6 +26,12 @@ constexpr int kMostShrink = 8;
 constexpr std::size_t kMostDecoders = 4;
 // The textures may take as much as this many pictures of the surface's size.
 constexpr float kScreenfulsKept = 7;
+// While the game is still, as much as this of textures that are neither shown nor foreseen.
+constexpr float kScreenfulsKeptWhenStill = 1;
+// What the game decodes ahead of a tap.
+constexpr float kScreenfulsForeseen = 3;
+// A picture smaller than this share of a screenful decodes too quickly to be worth foreseeing.
+constexpr float kSmallestForeseen = 1.0F / 8;
 // The allocator keeps freed memory for later unless told to give it back, which takes a while.
 constexpr std::size_t kFreedBeforeReturning = std::size_t{2} << 20;
 
@@ -68,20 +74,24 @@ Painter::Painter(SDL_Renderer& renderer, PictureLibrary& pictures, Typesetter& t
       textures_(renderer),
       // The software renderer knows only its stock blend modes.
       premultiplies_(SDL_SetRenderDrawBlendMode(
-                         &renderer, premultiplied(SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR)) == 0) {
+                         &renderer, premultiplied(SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR)) == 0),
+      prefetcher_(
+          [this](const Decoding& decoding, Bitmap& bitmap) { return decode(decoding, bitmap); }) {
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Painter::paint(const engine::DrawList& list, engine::Size surface) {
   viewport_ = Viewport(surface);
-  const float screenful = surface.width * surface.height * Bitmap::kBytesPerPixel;
   // Between the sizes that halving gives, pictures are larger than the surface.
   const float oversize = viewport_.scale() > 1 && viewport_.scale() < 2 ? 2 : 1;
-  textures_.beginFrame(static_cast<std::size_t>(screenful * kScreenfulsKept * oversize));
+  screenful_ = surface.width * surface.height * Bitmap::kBytesPerPixel * oversize;
+  textures_.beginFrame(static_cast<std::size_t>(screenful_ * kScreenfulsKept));
   // Enough for a view's picture, the commonest; anything larger is let go after use.
-  scratchKept_ = static_cast<std::size_t>(screenful * oversize);
+  scratchKept_ = static_cast<std::size_t>(screenful_);
 
-  decodeAhead(list);
+  const std::vector<Decoding> pictures = picturesOf(list);
+  decodeAhead(pictures);
+  forecast_.noteFrame(pictures, static_cast<std::size_t>(screenful_ * kSmallestForeseen));
   SDL_RenderSetClipRect(&renderer_, nullptr);
   SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
   SDL_RenderClear(&renderer_);
@@ -119,8 +129,7 @@ void Painter::prepareAlpha(Bitmap& bitmap) const {
   if (premultiplies_) bitmap.premultiply();
 }
 
-std::optional<Painter::Decoding> Painter::decodingOf(const DrawItem& item,
-                                                     const engine::Picture& picture) {
+std::optional<Decoding> Painter::decodingOf(const DrawItem& item, const engine::Picture& picture) {
   const auto info = pictures_.infoOf(picture.file);
   if (!info) return std::nullopt;
   const int shrink = shrinkFor(*info, targetOf(item));
@@ -143,14 +152,47 @@ bool Painter::decode(const Decoding& decoding, Bitmap& bitmap) const {
   return true;
 }
 
-void Painter::decodeAhead(const engine::DrawList& list) {
-  std::vector<Decoding> missing;
+void Painter::rest() {
+  std::unordered_set<std::string> foreseen;
+  std::vector<Decoding> wanted;
+  std::size_t bytes = 0;
+  for (Decoding& picture : forecast_.next()) {
+    foreseen.insert(picture.key);
+    if (textures_.contains(picture.key)) continue;
+    bytes += picture.bytesToDecode();
+    if (static_cast<float>(bytes) > screenful_ * kScreenfulsForeseen) break;
+    wanted.push_back(std::move(picture));
+  }
+  prefetcher_.want(wanted);
+  textures_.trim([&](const std::string& key) { return foreseen.contains(key); },
+                 static_cast<std::size_t>(screenful_ * kScreenfulsKeptWhenStill));
+  // Its pixels are in a texture already, and the next tap may decode on other threads.
+  freedBytes_ += scratch_.bytes.capacity();
+  scratch_ = {};
+  returnFreedMemory();
+}
+
+std::vector<Decoding> Painter::picturesOf(const engine::DrawList& list) {
+  std::vector<Decoding> pictures;
   std::unordered_set<std::string> keys;
   for (const DrawItem& item : list) {
     const auto* picture = std::get_if<engine::Picture>(&item.content);
     auto decoding = picture ? decodingOf(item, *picture) : std::nullopt;
-    if (!decoding || textures_.find(decoding->key).texture) continue;
-    if (keys.insert(decoding->key).second) missing.push_back(std::move(*decoding));
+    if (decoding && keys.insert(decoding->key).second) pictures.push_back(std::move(*decoding));
+  }
+  return pictures;
+}
+
+void Painter::decodeAhead(const std::vector<Decoding>& pictures) {
+  std::vector<Decoding> missing;
+  for (const Decoding& picture : pictures) {
+    if (textures_.find(picture.key).texture) continue;
+    if (auto decoded = prefetcher_.take(picture.key)) {
+      textures_.add(picture.key, decoded->bitmap, decoded->milliseconds);
+      freedBytes_ += decoded->bitmap.bytes.capacity();
+      continue;
+    }
+    missing.push_back(picture);
   }
   if (missing.size() < 2) return;
 

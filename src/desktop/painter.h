@@ -1,6 +1,9 @@
 #pragma once
 
+#include "desktop/decoding.h"
+#include "desktop/forecast.h"
 #include "desktop/picture_library.h"
+#include "desktop/prefetcher.h"
 #include "desktop/texture_cache.h"
 #include "desktop/typesetter.h"
 #include "desktop/viewport.h"
@@ -14,6 +17,11 @@ class Painter {
 
   void paint(const engine::DrawList& list, engine::Size surface);
   void forgetTextures() { textures_.clear(); }
+  // While the game is still: decodes on other threads what the next tap is likely to show, and
+  // lets go of the textures that it is not.
+  void rest();
+  // Until what rest() began is done.
+  void finishResting() { prefetcher_.finish(); }
   // Hands the pages of large freed pictures back to the system, once enough of them are free.
   void returnFreedMemory();
 
@@ -23,27 +31,15 @@ class Painter {
   void paint(const engine::DrawItem& item, const engine::Text& text);
   void paint(const engine::DrawItem& item, const engine::Box& box);
 
-  // What a picture is decoded from to be drawn at its size: the file, or its half-size copy.
-  struct Decoding {
-    std::string key;
-    std::filesystem::path file;
-    // What is left to do after the copy was chosen.
-    int shrink = 1;
-    PictureInfo source;
-
-    std::size_t bytesToDecode() const {
-      const int scale = source.isOpaque ? shrink : 1;
-      return std::size_t{Bitmap::kBytesPerPixel} * ((source.width + scale - 1) / scale) *
-             ((source.height + scale - 1) / scale);
-    }
-  };
-
   std::optional<Decoding> decodingOf(const engine::DrawItem& item, const engine::Picture& picture);
   // Safe to call from several threads at once.
   bool decode(const Decoding& decoding, Bitmap& bitmap) const;
+  // The frame's pictures, each once, bottom first.
+  std::vector<Decoding> picturesOf(const engine::DrawList& list);
   // Decodes the pictures that the frame lacks side by side, since a tap that opens a view often
-  // brings several. Those decoded on this thread are made textures at once.
-  void decodeAhead(const engine::DrawList& list);
+  // brings several, unless they were decoded while the game was still. Those decoded on this
+  // thread are made textures at once.
+  void decodeAhead(const std::vector<Decoding>& pictures);
 
   template <typename Fill>
   Sprite spriteOf(const std::string& key, const Fill& fill);
@@ -58,11 +54,15 @@ class Painter {
   PictureLibrary& pictures_;
   Typesetter& typesetter_;
   TextureCache textures_;
+  Forecast forecast_;
   bool premultiplies_;
   Viewport viewport_{engine::kScreenSize};
+  float screenful_ = 0;  // the bytes of a picture of the surface's size
   Bitmap scratch_;
   std::size_t scratchKept_ = 0;
   std::size_t freedBytes_ = 0;
+  // Last, so that its threads end before what they use goes.
+  Prefetcher prefetcher_;
 };
 
 }  // namespace desktop

@@ -1,7 +1,9 @@
 #include "desktop/texture_cache.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
+#include <vector>
 
 namespace desktop {
 
@@ -57,6 +59,24 @@ Sprite TextureCache::add(const std::string& key, const Bitmap& bitmap, double co
   bytes_ += entry.bytes();
   entries_.emplace(key, std::move(entry));
   return find(key);
+}
+
+void TextureCache::trim(const std::function<bool(const std::string&)>& keep,
+                        std::size_t budgetInBytes) {
+  std::vector<decltype(entries_)::iterator> others;
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    if (entry->second.lastFrame != frame_ && !keep(entry->first)) others.push_back(entry);
+  }
+  std::ranges::sort(others, std::greater{}, [](const auto& entry) { return entry->second.worth; });
+  std::size_t kept = 0;
+  for (const auto& entry : others) {
+    kept += entry->second.bytes();
+    if (kept <= budgetInBytes) continue;
+    bytes_ -= entry->second.bytes();
+    freedBytes_ += entry->second.bytes();
+    evictedWorth_ = std::max(evictedWorth_, entry->second.worth);
+    entries_.erase(entry);
+  }
 }
 
 void TextureCache::clear() {

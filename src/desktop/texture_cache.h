@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -25,10 +26,14 @@ class TextureCache {
   explicit TextureCache(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   void beginFrame(std::size_t budgetInBytes);
-  // Without a texture when there is none.
+  // Without a texture when there is none. A texture found counts as one of the present frame.
   Sprite find(const std::string& key);
+  bool contains(const std::string& key) const { return entries_.contains(key); }
   // The cost is how long the bitmap took to fill, in milliseconds.
   Sprite add(const std::string& key, const Bitmap& bitmap, double cost);
+  // Keeps the textures of the present frame, those named by `keep`, and the most worth of the
+  // rest within `budgetInBytes`.
+  void trim(const std::function<bool(const std::string&)>& keep, std::size_t budgetInBytes);
   void clear();
   // How many bytes of textures were let go since the last call.
   std::size_t takeFreedBytes() { return std::exchange(freedBytes_, 0); }

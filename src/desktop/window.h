@@ -28,6 +28,15 @@ class Window : public engine::Graphics {
   bool stopWaitingForRefresh();
   // The whole window, bands included.
   bool saveShot(const engine::DrawList& list, const std::filesystem::path& png);
+  // Called when the game is still, to make ready what the next tap is likely to show and let go
+  // of what it is not.
+  void rest() {
+    if (painter_) painter_->rest();
+  }
+  // Until what rest() began is done, as it would be after a player's pause.
+  void finishResting() {
+    if (painter_) painter_->finishResting();
+  }
   // After the graphics driver has lost them.
   void forgetTextures() { painter().forgetTextures(); }
 

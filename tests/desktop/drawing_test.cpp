@@ -125,6 +125,25 @@ TEST_P(DrawingTest, AWindowThatShowsAPictureAtHalfItsPixelsOrFewerDrawsItsHalfSi
   }
 }
 
+// The file goes once the game has rested, so only a picture decoded ahead can be drawn.
+TEST_P(DrawingTest, WhileStillDecodesAheadWhatFollowedTheScreenBefore) {
+  const std::string hall = plainPicture("hall.jpg", {0.6, 0, 0}, 512);
+  const std::string yard = plainPicture("yard.jpg", {0, 0, 1}, 512);
+  const auto showOnly = [&](const std::string& picture) {
+    stage.root().removeChildren();
+    stage.addFullScreenPicture(picture);
+    return colourAt(shot(), 512, 160);
+  };
+  showOnly(hall);
+  showOnly(yard);
+  showOnly(hall);
+  window.forgetTextures();
+  window.rest();
+  window.finishResting();
+  std::filesystem::remove(yard);
+  EXPECT_THAT(showOnly(yard), ElementsAre(0, 0, 10));
+}
+
 TEST_P(DrawingTest, RefusesWhatIsNoPictureOrAbsurdlyLarge) {
   ASSERT_TRUE(engine::writeFileAtomically(folder.path() / "junk.jpg", "not a picture"));
   EXPECT_FALSE(stage.addFullScreenPicture(folder.path() / "junk.jpg"));

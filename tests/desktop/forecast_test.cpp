@@ -1,0 +1,74 @@
+#include "desktop/forecast.h"
+
+#include <gmock/gmock.h>
+
+namespace desktop {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::size_t kSmallest = 1000;
+
+// A picture of 4 x 40 x 40 bytes, or of 4 bytes when small.
+Decoding picture(const std::string& key, bool small = false) {
+  const int side = small ? 1 : 40;
+  return {key, key, 1, {side, side, true}};
+}
+
+std::vector<std::string> keysOf(const std::vector<Decoding>& pictures) {
+  std::vector<std::string> keys;
+  for (const Decoding& decoding : pictures) keys.push_back(decoding.key);
+  return keys;
+}
+
+struct ForecastTest : testing::Test {
+  void show(std::initializer_list<Decoding> pictures) { forecast.noteFrame(pictures, kSmallest); }
+  std::vector<std::string> next() const { return keysOf(forecast.next()); }
+
+  Forecast forecast;
+};
+
+TEST_F(ForecastTest, ForeseesWhatFollowedTheScreenLatestFirstAndNothingShown) {
+  show({picture("hall"), picture("kit")});
+  EXPECT_THAT(next(), IsEmpty());
+  show({picture("yard"), picture("kit")});
+  show({picture("hall"), picture("kit")});
+  EXPECT_THAT(next(), ElementsAre("yard"));
+  show({picture("hall"), picture("kit"), picture("checklist")});
+  show({picture("hall"), picture("kit")});
+  EXPECT_THAT(next(), ElementsAre("checklist", "yard"));
+}
+
+TEST_F(ForecastTest, LeavesOutSmallPicturesAndForgetsTheOldestFollowers) {
+  show({picture("hall")});
+  for (std::size_t view = 0; view <= Forecast::kMostFollowers; ++view) {
+    show({picture("hall"), picture("view " + std::to_string(view)), picture("tick", true)});
+    show({picture("hall")});
+  }
+  // After the followers come the most frequent, which may be any of the views, each seen once.
+  const auto foreseen = next();
+  std::vector<std::string> latest;
+  for (std::size_t view = Forecast::kMostFollowers; view > 0; --view) {
+    latest.push_back("view " + std::to_string(view));
+  }
+  ASSERT_GE(foreseen.size(), latest.size());
+  EXPECT_EQ(std::vector(foreseen.begin(), foreseen.begin() + latest.size()), latest);
+  EXPECT_THAT(foreseen, testing::Not(testing::Contains("tick")));
+}
+
+// The yard is reached from everywhere, so it is foreseen in a view never left before; the views
+// that came once are not.
+TEST_F(ForecastTest, AddsWhatCameOftenAfterAnyScreen) {
+  for (const char* view : {"hall", "shed", "tower", "office"}) {
+    show({picture(view)});
+    show({picture("yard")});
+  }
+  show({picture("loft")});
+  show({picture("cabin")});
+  show({picture("garage")});
+  EXPECT_THAT(next(), ElementsAre("yard"));
+}
+
+}  // namespace
+}  // namespace desktop
