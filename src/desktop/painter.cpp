@@ -29,7 +29,7 @@ constexpr float kScreenfulsKept = 7;
 // After a long stillness, as much as this of textures that are neither shown nor foreseen.
 constexpr float kScreenfulsKeptWhenStill = 1;
 // What the game decodes ahead of a tap.
-constexpr float kScreenfulsForeseen = 3;
+constexpr float kScreenfulsForeseen = 2;
 // A picture smaller than this share of a screenful decodes too quickly to be worth foreseeing.
 constexpr float kSmallestForeseen = 1.0F / 8;
 // The allocator keeps freed memory for later unless told to give it back, which takes a while.
@@ -161,7 +161,8 @@ void Painter::rest() {
     if (static_cast<float>(bytes) > screenful_ * kScreenfulsForeseen) break;
     wanted.push_back(std::move(picture));
   }
-  prefetcher_.want(wanted);
+  freedBytes_ += prefetcher_.want(wanted);
+  returnFreedMemory();
 }
 
 void Painter::letGo() {
