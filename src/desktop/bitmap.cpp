@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace desktop {
 namespace {
@@ -30,12 +32,21 @@ void Bitmap::reshape(int newWidth, int newHeight) {
   bytes.resize(std::max<std::size_t>(bytes.size(), pitch() * height));
 }
 
+// Red and blue at once, then green, each as (colour * alpha + 127) / 255 exactly, in a form that
+// the compiler turns into vector instructions.
 void Bitmap::premultiply() {
-  std::uint8_t* const end = bytes.data() + pitch() * height;
+  static_assert(std::endian::native == std::endian::little, "alpha is taken as the top byte");
+  std::uint8_t* const end = bytes.data() + static_cast<std::size_t>(pitch()) * height;
   for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += kBytesPerPixel) {
-    for (int channel = 0; channel < 3; ++channel) {
-      pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
-    }
+    std::uint32_t rgba = 0;
+    std::memcpy(&rgba, pixel, sizeof rgba);
+    const std::uint32_t alpha = rgba >> 24;
+    std::uint32_t redBlue = (rgba & 0x00FF00FFU) * alpha + 0x00800080U;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0x00FF00FFU)) >> 8) & 0x00FF00FFU;
+    std::uint32_t green = ((rgba >> 8) & 0xFFU) * alpha + 0x80U;
+    green = ((green + (green >> 8)) >> 8) & 0xFFU;
+    rgba = (alpha << 24) | (green << 8) | redBlue;
+    std::memcpy(pixel, &rgba, sizeof rgba);
   }
 }
 

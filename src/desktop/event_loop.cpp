@@ -18,6 +18,8 @@ constexpr double kNetworkNap = 30;
 constexpr double kLongestNap = 200;
 // The game is still when it has nothing to do for this long.
 constexpr int kStillness = 2 * 16;
+// And has been still for long after this, a pause longer than that between taps.
+constexpr std::chrono::seconds kLongStillness{2};
 
 }  // namespace
 
@@ -28,11 +30,23 @@ void EventLoop::run() {
   while (running_) {
     SDL_Event event;
     const int nap = millisecondsToSleep();
-    if (nap >= kStillness && std::exchange(restDue_, false)) window_.rest();
+    if (nap >= kStillness) restIfDue();
     bool hasEvent = SDL_WaitEventTimeout(&event, nap) != 0;
     catchUp();
     for (; hasEvent && running_; hasEvent = SDL_PollEvent(&event) != 0) handle(event);
     draw();
+  }
+}
+
+void EventLoop::restIfDue() {
+  const auto now = Clock::now();
+  if (std::exchange(restDue_, false)) {
+    window_.rest();
+    stillSince_ = now;
+    letGoDue_ = true;
+  } else if (letGoDue_ && now - stillSince_ >= kLongStillness) {
+    window_.letGo();
+    letGoDue_ = false;
   }
 }
 

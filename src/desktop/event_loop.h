@@ -20,6 +20,7 @@ class EventLoop {
   using Clock = std::chrono::steady_clock;
 
   int millisecondsToSleep() const;
+  void restIfDue();
   void catchUp();
   void draw();
   void handle(const SDL_Event& event);
@@ -35,6 +36,8 @@ class EventLoop {
   bool mustRedraw_ = true;
   bool frameOwed_ = false;  // something may have changed since the last frame was due
   bool restDue_ = false;    // a frame was shown since the game was last still
+  bool letGoDue_ = false;
+  Clock::time_point stillSince_;
   bool minimised_ = false;
   bool running_ = true;
 };

@@ -26,10 +26,10 @@ constexpr int kMostShrink = 8;
 constexpr std::size_t kMostDecoders = 4;
 // The textures may take as much as this many pictures of the surface's size.
 constexpr float kScreenfulsKept = 7;
-// While the game is still, as much as this of textures that are neither shown nor foreseen.
+// After a long stillness, as much as this of textures that are neither shown nor foreseen.
 constexpr float kScreenfulsKeptWhenStill = 1;
 // What the game decodes ahead of a tap.
-constexpr float kScreenfulsForeseen = 3;
+constexpr float kScreenfulsForeseen = 2;
 // A picture smaller than this share of a screenful decodes too quickly to be worth foreseeing.
 constexpr float kSmallestForeseen = 1.0F / 8;
 // The allocator keeps freed memory for later unless told to give it back, which takes a while.
@@ -153,20 +153,24 @@ bool Painter::decode(const Decoding& decoding, Bitmap& bitmap) const {
 }
 
 void Painter::rest() {
-  std::unordered_set<std::string> foreseen;
   std::vector<Decoding> wanted;
   std::size_t bytes = 0;
   for (Decoding& picture : forecast_.next()) {
-    foreseen.insert(picture.key);
     if (textures_.contains(picture.key)) continue;
     bytes += picture.bytesToDecode();
     if (static_cast<float>(bytes) > screenful_ * kScreenfulsForeseen) break;
     wanted.push_back(std::move(picture));
   }
-  prefetcher_.want(wanted);
+  freedBytes_ += prefetcher_.want(wanted);
+  returnFreedMemory();
+}
+
+void Painter::letGo() {
+  std::unordered_set<std::string> foreseen;
+  for (const Decoding& picture : forecast_.next()) foreseen.insert(picture.key);
   textures_.trim([&](const std::string& key) { return foreseen.contains(key); },
                  static_cast<std::size_t>(screenful_ * kScreenfulsKeptWhenStill));
-  // Its pixels are in a texture already, and the next tap may decode on other threads.
+  // Its pixels are in a texture already.
   freedBytes_ += scratch_.bytes.capacity();
   scratch_ = {};
   returnFreedMemory();

@@ -17,9 +17,11 @@ class Painter {
 
   void paint(const engine::DrawList& list, engine::Size surface);
   void forgetTextures() { textures_.clear(); }
-  // While the game is still: decodes on other threads what the next tap is likely to show, and
-  // lets go of the textures that it is not.
+  // While the game is still: decodes on other threads what the next tap is likely to show.
   void rest();
+  // When the game has been still for long: lets go of the textures that are neither shown nor
+  // foreseen, which taps in quick succession would have to make again.
+  void letGo();
   // Until what rest() began is done.
   void finishResting() { prefetcher_.finish(); }
   // Hands the pages of large freed pictures back to the system, once enough of them are free.

@@ -12,14 +12,17 @@ bool isDone(const std::future<double>& decoded) {
 
 }  // namespace
 
-void Prefetcher::want(const std::vector<Decoding>& pictures) {
+std::size_t Prefetcher::want(const std::vector<Decoding>& pictures) {
   forgetFinished();
   const auto isWanted = [&](const std::unique_ptr<Job>& job) {
     return std::ranges::any_of(pictures,
                                [&](const Decoding& picture) { return picture.key == job->key; });
   };
+  std::size_t letGo = 0;
   for (auto& job : jobs_) {
-    if (!isWanted(job)) leaving_.push_back(std::move(job));
+    if (isWanted(job)) continue;
+    letGo += job->bytes;
+    leaving_.push_back(std::move(job));
   }
   std::erase(jobs_, nullptr);
   forgetFinished();
@@ -42,6 +45,7 @@ void Prefetcher::want(const std::vector<Decoding>& pictures) {
         });
     jobs_.push_back(std::move(job));
   }
+  return letGo;
 }
 
 std::optional<Prefetcher::Decoded> Prefetcher::take(const std::string& key) {

@@ -23,8 +23,9 @@ class Prefetcher {
   Prefetcher& operator=(const Prefetcher&) = delete;
   ~Prefetcher() { finish(); }
 
-  // Lets go of the pictures not named, and starts on those not yet under way.
-  void want(const std::vector<Decoding>& pictures);
+  // Lets go of the pictures not named, and starts on those not yet under way. Answers how many
+  // bytes it let go of.
+  std::size_t want(const std::vector<Decoding>& pictures);
   struct Decoded {
     Bitmap bitmap;
     double milliseconds = 0;  // that the decoding took

@@ -28,10 +28,13 @@ class Window : public engine::Graphics {
   bool stopWaitingForRefresh();
   // The whole window, bands included.
   bool saveShot(const engine::DrawList& list, const std::filesystem::path& png);
-  // Called when the game is still, to make ready what the next tap is likely to show and let go
-  // of what it is not.
+  // Called when the game is still, to make ready what the next tap is likely to show.
   void rest() {
     if (painter_) painter_->rest();
+  }
+  // Called when it has been still for long, to let go of the pictures that it is unlikely to.
+  void letGo() {
+    if (painter_) painter_->letGo();
   }
   // Until what rest() began is done, as it would be after a player's pause.
   void finishResting() {
