@@ -20,7 +20,7 @@ void Forecast::noteFrame(const std::vector<Decoding>& pictures, std::size_t smal
   screen_ = pictures.empty() ? std::string() : pictures.front().key;
 }
 
-std::vector<Decoding> Forecast::next() const {
+std::vector<Decoding> Forecast::next(const std::vector<Decoding>& foreseen) const {
   std::vector<Decoding> next;
   const auto isNew = [&](const Decoding& picture) {
     return !shown_.contains(picture.key) && std::ranges::none_of(next, [&](const Decoding& known) {
@@ -30,6 +30,7 @@ std::vector<Decoding> Forecast::next() const {
   if (const auto known = followers_.find(screen_); known != followers_.end()) {
     std::ranges::copy_if(known->second, std::back_inserter(next), isNew);
   }
+  std::ranges::copy_if(foreseen, std::back_inserter(next), isNew);
   std::vector<const Arrivals*> frequent;
   for (const auto& [key, arrivals] : arrivals_) {
     if (arrivals.count >= kFewestArrivals && isNew(arrivals.picture)) frequent.push_back(&arrivals);

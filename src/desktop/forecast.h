@@ -13,7 +13,8 @@ namespace desktop {
 
 // Guesses what the next tap will show from what followed the same screen before (the views on
 // either side of one, the panel that a tap opened there, the view left a moment ago), and from
-// what came most often after any (the views that many lead to, the kit).
+// what came most often after any (the views that many lead to, the kit). What has never come, the
+// game may foresee.
 class Forecast {
  public:
   // Remembered for each screen, the latest first.
@@ -26,9 +27,9 @@ class Forecast {
   // A frame's pictures, bottom first; the bottom one names the screen. Pictures smaller than
   // `smallest` bytes decode too quickly to be worth foreseeing.
   void noteFrame(const std::vector<Decoding>& pictures, std::size_t smallest);
-  // What followed the present screen before, the latest first, then what came most often, none
-  // of them on the screen now.
-  std::vector<Decoding> next() const;
+  // What followed the present screen before, the latest first, then what the game foresees, then
+  // what came most often, none of them on the screen now.
+  std::vector<Decoding> next(const std::vector<Decoding>& foreseen = {}) const;
 
  private:
   std::string screen_;

@@ -155,7 +155,7 @@ bool Painter::decode(const Decoding& decoding, Bitmap& bitmap) const {
 void Painter::rest() {
   std::vector<Decoding> wanted;
   std::size_t bytes = 0;
-  for (Decoding& picture : forecast_.next()) {
+  for (Decoding& picture : ahead()) {
     if (textures_.contains(picture.key)) continue;
     bytes += picture.bytesToDecode();
     if (static_cast<float>(bytes) > screenful_ * kScreenfulsForeseen) break;
@@ -165,9 +165,23 @@ void Painter::rest() {
   returnFreedMemory();
 }
 
+std::vector<Decoding> Painter::ahead() {
+  std::vector<Decoding> foreseen;
+  for (const engine::Foreseen& picture : foreseen_) {
+    const DrawItem item{.content = engine::Picture{picture.file},
+                        .centre = engine::kScreenCentre,
+                        .size = picture.size};
+    auto decoding = decodingOf(item, engine::Picture{picture.file});
+    if (!decoding) continue;
+    if (static_cast<float>(decoding->bytesToDecode()) < screenful_ * kSmallestForeseen) continue;
+    foreseen.push_back(std::move(*decoding));
+  }
+  return forecast_.next(foreseen);
+}
+
 void Painter::letGo() {
   std::unordered_set<std::string> foreseen;
-  for (const Decoding& picture : forecast_.next()) foreseen.insert(picture.key);
+  for (const Decoding& picture : ahead()) foreseen.insert(picture.key);
   textures_.trim([&](const std::string& key) { return foreseen.contains(key); },
                  static_cast<std::size_t>(screenful_ * kScreenfulsKeptWhenStill));
   // Its pixels are in a texture already.

@@ -7,6 +7,7 @@
 #include "desktop/texture_cache.h"
 #include "desktop/typesetter.h"
 #include "desktop/viewport.h"
+#include "engine/platform.h"
 
 namespace desktop {
 
@@ -17,6 +18,8 @@ class Painter {
 
   void paint(const engine::DrawList& list, engine::Size surface);
   void forgetTextures() { textures_.clear(); }
+  // What the game says that the next tap may show, foreseen after what followed the screen before.
+  void foresee(const std::vector<engine::Foreseen>& pictures) { foreseen_ = pictures; }
   // While the game is still: decodes on other threads what the next tap is likely to show.
   void rest();
   // When the game has been still for long: lets go of the textures that are neither shown nor
@@ -34,6 +37,8 @@ class Painter {
   void paint(const engine::DrawItem& item, const engine::Box& box);
 
   std::optional<Decoding> decodingOf(const engine::DrawItem& item, const engine::Picture& picture);
+  // What the forecast foresees, with what the game does, as they would be drawn at this size.
+  std::vector<Decoding> ahead();
   // Safe to call from several threads at once.
   bool decode(const Decoding& decoding, Bitmap& bitmap) const;
   // The frame's pictures, each once, bottom first.
@@ -57,6 +62,7 @@ class Painter {
   Typesetter& typesetter_;
   TextureCache textures_;
   Forecast forecast_;
+  std::vector<engine::Foreseen> foreseen_;
   bool premultiplies_;
   Viewport viewport_{engine::kScreenSize};
   float screenful_ = 0;  // the bytes of a picture of the surface's size

@@ -65,7 +65,14 @@ Painter& Window::painter() {
   renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
   if (!renderer_) throwSdlError("cannot draw in the window");
   setIcon();
-  return painter_.emplace(*renderer_, pictures_, typesetter_);
+  painter_.emplace(*renderer_, pictures_, typesetter_);
+  painter_->foresee(std::exchange(foreseen_, {}));
+  return *painter_;
+}
+
+void Window::foresee(const std::vector<engine::Foreseen>& pictures) {
+  if (painter_) return painter_->foresee(pictures);
+  foreseen_ = pictures;
 }
 
 void Window::setIcon() {

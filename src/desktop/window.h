@@ -21,6 +21,7 @@ class Window : public engine::Graphics {
   std::optional<engine::Mask> loadMask(const std::string& file) override;
   engine::Size measure(const engine::Text& text) override { return typesetter_.measure(text); }
   bool capture(const engine::DrawList& list, const std::filesystem::path& jpeg) override;
+  void foresee(const std::vector<engine::Foreseen>& pictures) override;
 
   void present(const engine::DrawList& list);
   // Hands frames over as soon as they are drawn, for timing the work of one in isolation from
@@ -67,6 +68,8 @@ class Window : public engine::Graphics {
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   Owned<SDL_Renderer, SDL_DestroyRenderer> renderer_;
   std::optional<Painter> painter_;
+  // Until there is a painter to hand them to.
+  std::vector<engine::Foreseen> foreseen_;
 };
 
 }  // namespace desktop

@@ -21,6 +21,14 @@ class Log {
   virtual void print(std::string_view line) = 0;
 };
 
+// A picture that the next tap may show, at the size in points that it would be drawn.
+struct Foreseen {
+  std::string file;
+  Size size = kScreenSize;
+
+  bool operator==(const Foreseen&) const = default;
+};
+
 // A file is named relative to the resource directory, or by an absolute path.
 class Graphics {
  public:
@@ -33,6 +41,10 @@ class Graphics {
   virtual Size measure(const Text& text) = 0;
   // Draws the virtual screen at the window's resolution into a JPEG file of the best quality.
   virtual bool capture(const DrawList& list, const std::filesystem::path& jpeg) = 0;
+  // The pictures that the next tap may show, the likeliest first, in place of those named before:
+  // what history cannot tell, such as a view never visited. A machine that decodes slowly may
+  // make them ready while the game is still.
+  virtual void foresee(const std::vector<Foreseen>& /*pictures*/) {}
 };
 
 class Audio {

@@ -144,6 +144,21 @@ TEST_P(DrawingTest, WhileStillDecodesAheadWhatFollowedTheScreenBefore) {
   EXPECT_THAT(showOnly(yard), ElementsAre(0, 0, 10));
 }
 
+// A view never visited has no history, so only the game's word brings it ahead.
+TEST_P(DrawingTest, WhileStillDecodesAheadWhatTheGameForesees) {
+  const std::string hall = plainPicture("hall.jpg", {0.6, 0, 0}, 512);
+  const std::string yard = plainPicture("yard.jpg", {0, 0, 1}, 512);
+  stage.addFullScreenPicture(hall);
+  shot();
+  window.foresee({{yard}});
+  window.rest();
+  window.finishResting();
+  std::filesystem::remove(yard);
+  stage.root().removeChildren();
+  stage.addFullScreenPicture(yard);
+  EXPECT_THAT(colourAt(shot(), 512, 160), ElementsAre(0, 0, 10));
+}
+
 TEST_P(DrawingTest, RefusesWhatIsNoPictureOrAbsurdlyLarge) {
   ASSERT_TRUE(engine::writeFileAtomically(folder.path() / "junk.jpg", "not a picture"));
   EXPECT_FALSE(stage.addFullScreenPicture(folder.path() / "junk.jpg"));

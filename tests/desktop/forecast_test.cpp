@@ -57,6 +57,21 @@ TEST_F(ForecastTest, LeavesOutSmallPicturesAndForgetsTheOldestFollowers) {
   EXPECT_THAT(foreseen, testing::Not(testing::Contains("tick")));
 }
 
+// What the game foresees has no history: it comes after what followed the screen, before what
+// came often, and never twice nor while it is on the screen.
+TEST_F(ForecastTest, PutsWhatTheGameForeseesAfterTheFollowers) {
+  for (const char* view : {"shed", "tower"}) {
+    show({picture(view)});
+    show({picture("yard")});
+  }
+  show({picture("hall")});
+  show({picture("shed")});
+  show({picture("hall"), picture("kit")});
+  EXPECT_THAT(
+      keysOf(forecast.next({picture("loft"), picture("kit"), picture("shed"), picture("loft")})),
+      ElementsAre("shed", "loft", "yard"));
+}
+
 // The yard is reached from everywhere, so it is foreseen in a view never left before; the views
 // that came once are not.
 TEST_F(ForecastTest, AddsWhatCameOftenAfterAnyScreen) {

@@ -68,6 +68,27 @@ TEST(Shell, DamagedSaveStillLeadsToAView) {
   EXPECT_TRUE(game.shows("inventory/hand.png"));
 }
 
+std::vector<std::string> foreseenBy(const RunningGame& game) {
+  std::vector<std::string> files;
+  for (const engine::Foreseen& picture : game.machine.graphics.foreseen) {
+    files.push_back(picture.file);
+  }
+  return files;
+}
+
+// The rows' views come before the buttons', and the screens that open anywhere after them all.
+TEST(Shell, ForeseesWhereTheTapsOfTheViewLead) {
+  RunningGame game(standingIn(83));
+  EXPECT_THAT(foreseenBy(game), ElementsAre("84.jpg", "85.jpg", "24.jpg", "81.jpg",
+                                            "checklist/checklist.png", "inventory/background.jpg"));
+  EXPECT_EQ(game.machine.graphics.foreseen[4].size, (Size{1024, 760}));
+
+  game.tap({600, 340});
+  ASSERT_EQ(game.state().view, 85);
+  EXPECT_THAT(foreseenBy(game),
+              ElementsAre("83.jpg", "checklist/checklist.png", "inventory/background.jpg"));
+}
+
 TEST(Router, FirstLayerThatHoldsTheTapTakesIt) {
   struct Case {
     Point at;

@@ -41,10 +41,12 @@ class FakeGraphics : public engine::Graphics {
   std::optional<engine::Mask> loadMask(const std::string& file) override;
   engine::Size measure(const engine::Text& text) override;
   bool capture(const engine::DrawList& list, const std::filesystem::path& jpeg) override;
+  void foresee(const std::vector<engine::Foreseen>& pictures) override { foreseen = pictures; }
 
   std::set<std::string> missing;
   std::map<std::string, engine::Mask> masks;
   std::vector<engine::DrawList> captures;
+  std::vector<engine::Foreseen> foreseen;
 };
 
 // A platform with nothing real in it but a fresh documents directory.

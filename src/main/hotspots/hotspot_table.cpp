@@ -13,6 +13,7 @@ namespace {
 ViewHotspots& addButton(ViewHotspots& view, Rect zone, ViewId target) {
   view.buttons.push_back(
       {zone, {}, inTurn(go(target), [](Play& play) { play.sounds.makeClickNoise(); })});
+  view.destinations.push_back({target, {}, true});
   return view;
 }
 
@@ -44,6 +45,10 @@ void refuse(Play& play) {
 }
 
 }  // namespace
+
+void GoTo::operator()(Play& play) const {
+  play.game.view = view;
+}
 
 ViewHotspots& ViewHotspots::back(ViewId target) {
   return addButton(*this, zones::back, target);
@@ -79,6 +84,7 @@ ViewHotspots& ViewHotspots::row(Area area, Action action) {
 }
 
 ViewHotspots& ViewHotspots::row(Area area, Condition condition, Action action) {
+  if (const auto* going = action.target<GoTo>()) destinations.push_back({going->view, condition});
   rows.push_back({area.rect(), std::move(condition), std::move(action)});
   return *this;
 }

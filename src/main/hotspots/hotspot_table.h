@@ -25,6 +25,19 @@ struct Hotspot {
   Action action;
 };
 
+// The action of a tap that does nothing but go to another view, which the table can tell.
+struct GoTo {
+  ViewId view;
+
+  void operator()(Play& play) const;
+};
+
+struct Destination {
+  ViewId view;
+  Condition condition;  // while it is false, no tap here leads there
+  bool byButton = false;
+};
+
 // Where the taps of one view lead. Rectangles overlap, and the first that holds the tap wins.
 struct ViewHotspots {
   ViewHotspots& back(ViewId target);
@@ -42,6 +55,9 @@ struct ViewHotspots {
   std::vector<Hotspot> buttons;
   std::vector<Hotspot> rows;
   Action fallback;  // none: the error sound
+  // Where the buttons and the rows that go straight to a view lead, in the order written, for
+  // making their pictures ready; no other action can be asked where it goes.
+  std::vector<Destination> destinations;
 };
 
 using HotspotTable = std::map<ViewId, ViewHotspots>;

@@ -5,7 +5,7 @@
 namespace halden {
 
 Action go(ViewId view) {
-  return [=](Play& play) { play.game.view = view; };
+  return GoTo{view};
 }
 
 Action go(ViewId view, const std::string& soundName) {

@@ -37,7 +37,7 @@ ChecklistPanel::ChecklistPanel(const Context& context, Notes& notes,
       notes_(notes),
       openHints_(std::move(openHints)),
       checklistBackground_(
-          stage.addPicture("checklist/checklist.png", {1024, 760}, {512, kBackground.closedY})),
+          stage.addPicture(std::string(kPicture), kPictureSize, {512, kBackground.closedY})),
       checklistTitleText_(stage.addText(
           {getText(kTitle), scaleFontSize(40), Align::left, {kWidth, 100}}, {512, -500})),
       checklistInstructionsText_(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/scroll_view.h"
 #include "main/hud/notes.h"
@@ -11,6 +12,10 @@ namespace halden {
 // The list of tasks. It lies below the screen, with its top edge showing as a tab.
 class ChecklistPanel : private Context {
  public:
+  // The panel's picture, larger than a view's.
+  static constexpr std::string_view kPicture = "checklist/checklist.png";
+  static constexpr Size kPictureSize{1024, 760};
+
   ChecklistPanel(const Context& context, Notes& notes, std::function<void(Task)> openHints);
 
   void loadChecklistRows();

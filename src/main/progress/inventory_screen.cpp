@@ -115,7 +115,7 @@ void InventoryScreen::displayZoom(Item item) {
 }
 
 void InventoryScreen::displayList() {
-  backdrop_.displayBackgroundImage("inventory/background");
+  backdrop_.displayBackgroundImage(std::string(kBackground));
   rebuildItemsTableViewRows();
   showItemsTableView();
   buttons_.toFront();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "engine/scroll_view.h"
@@ -14,6 +15,9 @@ inline constexpr const char* kItemsTableViewMask = "checklist/maskFileItems.png"
 // What the player carries: the list of items, or one of them shown large.
 class InventoryScreen : private Context {
  public:
+  // The picture behind the list of the kit, without its ".jpg".
+  static constexpr std::string_view kBackground = "inventory/background";
+
   // `useAtOnce` answers true for an item that does something of its own when chosen.
   InventoryScreen(const Context& context, Backdrop& backdrop, std::function<bool(Item)> useAtOnce);
 

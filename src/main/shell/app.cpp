@@ -8,6 +8,7 @@
 #include "main/hud/map_tool.h"
 #include "main/progress/ending.h"
 #include "main/rendering/view_renderer.h"
+#include "main/shell/foresight.h"
 #include "main/shell/tap_router.h"
 
 namespace halden {
@@ -77,6 +78,9 @@ void App::displayImages() {
   const bool inPlay = !game_.state.flagShowSplashScreen;
   if (inPlay) saveGame();
   drawScreen();
+  const bool stillInPlay = !game_.state.flagShowSplashScreen;
+  engine_.platform.graphics.foresee(stillInPlay ? picturesAhead(game_)
+                                                : std::vector<engine::Foreseen>{});
   // The refresh itself may change what is saved: the camera given past half the jobs, the
   // tutorial ended by a view. A window closed right after must not have it happen again.
   if (inPlay) saveFile_.saveChanges(game_);
