@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kChannelCount = 32;
 constexpr int kSampleRate = 44100;
-constexpr int kBufferFrames = 1024;
+// A twentieth of a second: soon enough after a tap, and the device's thread wakes half as often
+// as it would for half of it, which is most of what the still game spends on sound.
+constexpr int kBufferFrames = 2048;
 // Decoded sounds that are not playing are kept up to this size in all.
 constexpr std::size_t kBudget = 3 << 20;
 // Six seconds of sound. Anything longer, such as the music and the loops, is decoded as it plays.

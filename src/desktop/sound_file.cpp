@@ -1,6 +1,7 @@
 #include "desktop/sound_file.h"
 
 #include <utility>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -8,12 +9,21 @@ namespace {
 // The frames of one mp3 frame: a fortieth of a second.
 constexpr sf_count_t kFramesAPiece = 1152;
 
+// The music and the loops come at the device's rate, and so skip a conversion that would cost
+// the idle game as much again as their decoding.
+bool decodesAsTheDeviceTakes(const SF_INFO& info, const SoundFormat& device) {
+  return info.samplerate == device.rate && info.channels == device.channels &&
+         device.samples == AUDIO_S16SYS;
+}
+
 }  // namespace
 
-SoundFile::SoundFile(File file, Conversion conversion, int channels, std::size_t bytes)
+SoundFile::SoundFile(File file, Conversion conversion, int channels, int frameBytes,
+                     std::size_t bytes)
     : file_(std::move(file)),
       conversion_(std::move(conversion)),
-      decoded_(kFramesAPiece * channels),
+      frameBytes_(frameBytes),
+      decoded_(conversion_ ? kFramesAPiece * channels : 0),
       bytes_(bytes) {}
 
 std::optional<SoundFile> SoundFile::open(const std::filesystem::path& file,
@@ -21,19 +31,31 @@ std::optional<SoundFile> SoundFile::open(const std::filesystem::path& file,
   SF_INFO info{};
   File opened(sf_open(file.c_str(), SFM_READ, &info));
   if (!opened || info.channels <= 0 || info.samplerate <= 0 || info.frames <= 0) return {};
+  const sf_count_t frames = (info.frames * device.rate + info.samplerate - 1) / info.samplerate;
+  const auto bytes = static_cast<std::size_t>(frames) * device.frameBytes();
+  if (decodesAsTheDeviceTakes(info, device)) {
+    // A decoded peak that overshoots is clipped rather than wrapped round.
+    sf_command(opened.get(), SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    SoundFile sound(std::move(opened), nullptr, info.channels, device.frameBytes(), bytes);
+    // Whether it decodes at all is known from its first frame; the start is found again exactly.
+    std::vector<short> first(info.channels);
+    if (sf_readf_short(sound.file_.get(), first.data(), 1) != 1) return {};
+    if (sf_seek(sound.file_.get(), 0, SEEK_SET) != 0) return {};
+    return sound;
+  }
   // Read as floating point, which the conversion clips where a decoded peak overshoots, rather
   // than letting it wrap round.
   Conversion conversion(SDL_NewAudioStream(AUDIO_F32SYS, info.channels, info.samplerate,
                                            device.samples, device.channels, device.rate));
   if (!conversion) return {};
-  const sf_count_t frames = (info.frames * device.rate + info.samplerate - 1) / info.samplerate;
-  SoundFile sound(std::move(opened), std::move(conversion), info.channels,
-                  static_cast<std::size_t>(frames) * device.frameBytes());
+  SoundFile sound(std::move(opened), std::move(conversion), info.channels, device.frameBytes(),
+                  bytes);
   if (!sound.decodeMore(false)) return {};
   return sound;
 }
 
 std::size_t SoundFile::read(std::span<std::uint8_t> out, bool loop) {
+  if (!conversion_) return readDirect(out, loop);
   std::size_t written = 0;
   while (written < out.size()) {
     const int got = SDL_AudioStreamGet(conversion_.get(), out.data() + written,
@@ -45,6 +67,28 @@ std::size_t SoundFile::read(std::span<std::uint8_t> out, bool loop) {
   return written;
 }
 
+std::size_t SoundFile::readDirect(std::span<std::uint8_t> out, bool loop) {
+  const auto wanted = static_cast<sf_count_t>(out.size() / frameBytes_);
+  sf_count_t frames = 0;
+  while (frames < wanted) {
+    auto* at = reinterpret_cast<short*>(out.data() + frames * frameBytes_);
+    if (const sf_count_t got = sf_readf_short(file_.get(), at, wanted - frames); got > 0) {
+      decodedSinceStart_ = true;
+      frames += got;
+    } else if (!rewind(loop)) {
+      break;
+    }
+  }
+  return static_cast<std::size_t>(frames * frameBytes_);
+}
+
+bool SoundFile::rewind(bool loop) {
+  // A sound that gave nothing since its start would loop for ever without a sample.
+  if (!loop || !decodedSinceStart_ || sf_seek(file_.get(), 0, SEEK_SET) != 0) return false;
+  decodedSinceStart_ = false;
+  return true;
+}
+
 bool SoundFile::decodeMore(bool loop) {
   const int channels = static_cast<int>(decoded_.size() / kFramesAPiece);
   if (const sf_count_t frames = sf_readf_float(file_.get(), decoded_.data(), kFramesAPiece)) {
@@ -52,11 +96,7 @@ bool SoundFile::decodeMore(bool loop) {
     const auto bytes = static_cast<int>(frames * channels * sizeof(float));
     return SDL_AudioStreamPut(conversion_.get(), decoded_.data(), bytes) == 0;
   }
-  // A sound that gave nothing since its start would loop for ever without a sample.
-  if (loop && decodedSinceStart_ && sf_seek(file_.get(), 0, SEEK_SET) == 0) {
-    decodedSinceStart_ = false;
-    return decodeMore(loop);
-  }
+  if (rewind(loop)) return decodeMore(loop);
   if (flushed_) return false;
   flushed_ = true;
   return SDL_AudioStreamFlush(conversion_.get()) == 0 &&

@@ -42,12 +42,18 @@ class SoundFile {
   using File = Owned<SNDFILE, sf_close>;
   using Conversion = Owned<SDL_AudioStream, SDL_FreeAudioStream>;
 
-  SoundFile(File file, Conversion conversion, int channels, std::size_t bytes);
+  SoundFile(File file, Conversion conversion, int channels, int frameBytes, std::size_t bytes);
+  // Straight from the decoder, for a sound already in the device's rate and channels.
+  std::size_t readDirect(std::span<std::uint8_t> out, bool loop);
   // False when the sound has nothing more to give.
   bool decodeMore(bool loop);
+  // Back to the start for a loop, unless the sound gave nothing since it was there last.
+  bool rewind(bool loop);
 
   File file_;
+  // None when the decoder gives what the device takes.
   Conversion conversion_;
+  int frameBytes_;
   std::vector<float> decoded_;
   std::size_t bytes_;
   bool decodedSinceStart_ = false;

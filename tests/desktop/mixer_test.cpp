@@ -30,17 +30,19 @@ constexpr SoundFormat kDeviceFormat{kRate, AUDIO_S16SYS, 2};
 
 // A tone that starts at once and whose cycles do not fit its length, so that a gap, a repeat or
 // a missing piece where a loop closes changes what is heard.
-void writeTone(const fs::path& file, double seconds) {
-  SF_INFO format{
-      .samplerate = kRate, .channels = 2, .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
+void writeTone(const fs::path& file, double seconds, int rate = kRate, int channels = 2) {
+  SF_INFO format{.samplerate = rate,
+                 .channels = channels,
+                 .format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III};
   const Owned<SNDFILE, sf_close> out(sf_open(file.c_str(), SFM_WRITE, &format));
   ASSERT_TRUE(out) << sf_strerror(nullptr);
-  const auto frames = static_cast<std::size_t>(seconds * kRate);
-  std::vector<float> samples(2 * frames);
+  const auto frames = static_cast<std::size_t>(seconds * rate);
+  std::vector<float> samples(channels * frames);
   for (std::size_t frame = 0; frame < frames; ++frame) {
-    const double phase = 2 * std::numbers::pi * 441.3 * static_cast<double>(frame) / kRate;
-    samples[2 * frame] = static_cast<float>(0.4 * std::sin(phase + 1));
-    samples[2 * frame + 1] = static_cast<float>(0.3 * std::cos(phase * 1.5));
+    const double phase = 2 * std::numbers::pi * 441.3 * static_cast<double>(frame) / rate;
+    samples[channels * frame] = static_cast<float>(0.4 * std::sin(phase + 1));
+    if (channels > 1)
+      samples[channels * frame + 1] = static_cast<float>(0.3 * std::cos(phase * 1.5));
   }
   ASSERT_EQ(sf_writef_float(out.get(), samples.data(), frames), frames);
 }
@@ -75,8 +77,8 @@ struct MixerTest : testing::Test {
   MixerTest(const MixerTest&) = delete;
   MixerTest& operator=(const MixerTest&) = delete;
 
-  std::string tone(const std::string& name, double seconds) {
-    writeTone(resources.path() / name, seconds);
+  std::string tone(const std::string& name, double seconds, int rate = kRate, int channels = 2) {
+    writeTone(resources.path() / name, seconds, rate, channels);
     return name;
   }
 
@@ -155,12 +157,21 @@ TEST_F(MixerTest, RefusesAtOnceWhatCannotBeDecoded) {
 
 // Played once, a short sound is decoded whole and a long one as it plays; either way all of it
 // is heard, and then the channel is free again.
+// Short and long, and one that is neither at the device's rate nor in its channels.
 TEST_F(MixerTest, PlaysASoundOnceWhetherDecodedWholeOrAsItPlays) {
-  for (const double seconds : {1.0, 7.0}) {
-    SCOPED_TRACE(seconds);
-    const std::string file = tone(fmt::format("audio/tone{}.mp3", seconds), seconds);
+  const struct {
+    double seconds;
+    int rate;
+    int channels;
+  } sounds[] = {{1, kRate, 2}, {7, kRate, 2}, {7, 22050, 1}};
+  for (const auto& [seconds, rate, channels] : sounds) {
+    SCOPED_TRACE(fmt::format("{} s at {} Hz, {} channels", seconds, rate, channels));
+    const std::string file = tone(fmt::format("audio/tone{}-{}-{}.mp3", seconds, rate, channels),
+                                  seconds, rate, channels);
     const std::vector<std::int16_t> sound = decoded(file);
-    ASSERT_EQ(sound.size(), static_cast<std::size_t>(seconds * kRate) * 2);
+    // The rate conversion may hold back its last fortieth of a second.
+    ASSERT_NEAR(static_cast<double>(sound.size()), seconds * kRate * 2,
+                rate == kRate ? 0 : 2 * kRate / 40);
 
     start();
     ASSERT_TRUE(mixer->play(file, {}));
