@@ -28,8 +28,8 @@ constexpr std::size_t kMostDecoders = 4;
 constexpr float kScreenfulsKept = 7;
 // After a long stillness, as much as this of textures that are neither shown nor foreseen.
 constexpr float kScreenfulsKeptWhenStill = 1;
-// What the game decodes ahead of a tap.
-constexpr float kScreenfulsForeseen = 2;
+// What the game decodes ahead of a tap: about three views' pictures.
+constexpr float kScreenfulsForeseen = 3;
 // A picture smaller than this share of a screenful decodes too quickly to be worth foreseeing.
 constexpr float kSmallestForeseen = 1.0F / 8;
 // The allocator keeps freed memory for later unless told to give it back, which takes a while.

@@ -79,14 +79,40 @@ std::vector<std::string> foreseenBy(const RunningGame& game) {
 // The rows' views come before the buttons', and the screens that open anywhere after them all.
 TEST(Shell, ForeseesWhereTheTapsOfTheViewLead) {
   RunningGame game(standingIn(83));
-  EXPECT_THAT(foreseenBy(game), ElementsAre("84.jpg", "85.jpg", "24.jpg", "81.jpg",
+  EXPECT_THAT(foreseenBy(game), ElementsAre("84.jpg", "85.jpg", "24.jpg", "81.jpg", "158.jpg",
                                             "checklist/checklist.png", "inventory/background.jpg"));
-  EXPECT_EQ(game.machine.graphics.foreseen[4].size, (Size{1024, 760}));
+  EXPECT_EQ(game.machine.graphics.foreseen[5].size, (Size{1024, 760}));
 
   game.tap({600, 340});
   ASSERT_EQ(game.state().view, 85);
-  EXPECT_THAT(foreseenBy(game),
-              ElementsAre("83.jpg", "checklist/checklist.png", "inventory/background.jpg"));
+  EXPECT_THAT(foreseenBy(game), ElementsAre("83.jpg", "158.jpg", "checklist/checklist.png",
+                                            "inventory/background.jpg"));
+}
+
+// The lights' show comes first where a tap turns them on, over the lit front of the truck; the
+// camera's frame once the camera is in the kit; and while driving, the view that the drive left.
+TEST(Shell, ForeseesTheShowsThatOneTapBrings) {
+  GameState atTheSignalUnit = standingIn(145, {Item::camera});
+  atTheSignalUnit.items[Item::camera].found = true;
+  for (bool Flags::*fitted :
+       {&Flags::securedSignalsUnit, &Flags::fusesSolved, &Flags::securedLightbar}) {
+    atTheSignalUnit.flags.*fitted = true;
+  }
+  RunningGame game(atTheSignalUnit);
+  const std::vector<std::string> foreseen = foreseenBy(game);
+  ASSERT_GE(foreseen.size(), 3U);
+  EXPECT_EQ(foreseen[0], "lights/trucklights.png");
+  EXPECT_EQ(game.machine.graphics.foreseen[0].size, (Size{1500, 1500}));
+  EXPECT_EQ(foreseen[1], "15.jpg");
+  EXPECT_EQ(foreseen.back(), "camera/picturetemplate.png");
+
+  atTheSignalUnit.flags.fusesSolved = false;
+  EXPECT_NE(foreseenBy(RunningGame(atTheSignalUnit))[0], "lights/trucklights.png");
+
+  RunningGame driving(standingIn(views::preRace));
+  driving.tap(spot::centre);
+  ASSERT_TRUE(driving.state().state.flagMiniGameBeingDisplayedFront);
+  EXPECT_THAT(foreseenBy(driving), ElementsAre("12.jpg"));
 }
 
 TEST(Router, FirstLayerThatHoldsTheTapTakesIt) {

@@ -67,7 +67,7 @@ void Effects::doTruckLightEffect() {
   holdScreen(true);
 
   const auto beam = [&](float x) {
-    return stage.addPicture("lights/trucklights.png", {1500, 1500}, {x, 100}).setAlpha(0.8);
+    return stage.addPicture(std::string(kBeamPicture), kBeamSize, {x, 100}).setAlpha(0.8);
   };
   constexpr Milliseconds kTurnTime = 1000;
   timeline.tween(truckLightImageLeft_.replace(beam(412)),

@@ -7,6 +7,10 @@ namespace halden {
 // The short timed scenes. Each ends with a refresh of its own.
 class Effects : private Context {
  public:
+  // Each turning beam of the truck's lights.
+  static constexpr std::string_view kBeamPicture = "lights/trucklights.png";
+  static constexpr Size kBeamSize{1500, 1500};
+
   explicit Effects(const Context& context) : Context(context) {}
 
   // Every drawing of a view of the climb arms the step to the next.

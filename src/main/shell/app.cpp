@@ -79,11 +79,16 @@ void App::displayImages() {
   if (inPlay) saveGame();
   drawScreen();
   const bool stillInPlay = !game_.state.flagShowSplashScreen;
-  engine_.platform.graphics.foresee(stillInPlay ? picturesAhead(game_)
-                                                : std::vector<engine::Foreseen>{});
+  engine_.platform.graphics.foresee(picturesAheadOf(stillInPlay));
   // The refresh itself may change what is saved: the camera given past half the jobs, the
   // tutorial ended by a view. A window closed right after must not have it happen again.
   if (inPlay) saveFile_.saveChanges(game_);
+}
+
+std::vector<engine::Foreseen> App::picturesAheadOf(bool inPlay) const {
+  if (!inPlay) return {};
+  return game_.state.flagMiniGameBeingDisplayedFront ? picturesAfterDrive(game_)
+                                                     : picturesAhead(game_);
 }
 
 void App::drawScreen() {

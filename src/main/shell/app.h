@@ -23,6 +23,7 @@ class App : private Shell {
   void processFullGameReset() override;
 
   void drawScreen();
+  std::vector<engine::Foreseen> picturesAheadOf(bool inPlay) const;
   bool isScreenTaken();
   void drawPlay();
   void raiseOverView();

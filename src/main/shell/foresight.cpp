@@ -3,12 +3,18 @@
 #include <string>
 
 #include "main/hotspots/hotspot_table.h"
+#include "main/hud/map_tool.h"
 #include "main/progress/checklist_panel.h"
+#include "main/progress/effects.h"
 #include "main/progress/inventory_screen.h"
 #include "main/rendering/view_table.h"
 
 namespace halden {
 namespace {
+
+// Where the signal unit is fitted, and where a tap on it turns the lights on.
+constexpr ViewId kSignalUnitView = 145;
+constexpr std::string_view kCameraFrame = "camera/picturetemplate.png";
 
 void addView(std::vector<engine::Foreseen>& pictures, const GameState& game, ViewId id) {
   const auto view = viewTable().find(id);
@@ -19,10 +25,25 @@ void addView(std::vector<engine::Foreseen>& pictures, const GameState& game, Vie
   }
 }
 
+// The lights are the slowest show that one tap brings: the truck's front lit, and the beams.
+void addLights(std::vector<engine::Foreseen>& pictures, const GameState& game) {
+  const Flags& flags = game.flags;
+  if (game.view != kSignalUnitView || !flags.securedSignalsUnit || !flags.fusesSolved ||
+      !flags.securedLightbar) {
+    return;
+  }
+  pictures.push_back({std::string(Effects::kBeamPicture), Effects::kBeamSize});
+  GameState lit = game;
+  lit.view = views::truckFront;
+  lit.truckLightsOn = true;
+  addView(pictures, lit, views::truckFront);
+}
+
 }  // namespace
 
 std::vector<engine::Foreseen> picturesAhead(const GameState& game) {
   std::vector<engine::Foreseen> pictures;
+  addLights(pictures, game);
   if (const auto here = hotspotTable().find(game.view); here != hotspotTable().end()) {
     // A row mostly leads on, and a button back to where the player has been.
     for (const bool byButton : {false, true}) {
@@ -31,8 +52,19 @@ std::vector<engine::Foreseen> picturesAhead(const GameState& game) {
       }
     }
   }
+  if (game.view != views::map && mapTool::isMapToolConfigured(game)) {
+    addView(pictures, game, views::map);
+  }
   pictures.push_back({std::string(ChecklistPanel::kPicture), ChecklistPanel::kPictureSize});
   pictures.push_back({std::string(InventoryScreen::kBackground) + ".jpg"});
+  // Chosen from the kit, the camera frames the truck at once.
+  if (game.items[Item::camera].isListed()) pictures.push_back({std::string(kCameraFrame)});
+  return pictures;
+}
+
+std::vector<engine::Foreseen> picturesAfterDrive(const GameState& game) {
+  std::vector<engine::Foreseen> pictures;
+  if (!game.flags.gameOver) addView(pictures, game, game.view);
   return pictures;
 }
 

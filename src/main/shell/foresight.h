@@ -7,9 +7,13 @@
 
 namespace halden {
 
-// The pictures that a tap in the present view may bring up, the likeliest first: the views that
-// its buttons lead to, with the overlays that they would show now, then the screens that a tap
-// opens in any view. History cannot tell these the first time that they come.
+// The pictures that a tap in the present view may bring up, the likeliest first: the lights where
+// a tap turns them on, the views that its buttons lead to, with the overlays that they would show
+// now, then the screens that a tap opens in any view. History cannot tell these the first time
+// that they come.
 std::vector<engine::Foreseen> picturesAhead(const GameState& game);
+
+// What the tap that ends a drive brings back: the view that it began in, unless the game is over.
+std::vector<engine::Foreseen> picturesAfterDrive(const GameState& game);
 
 }  // namespace halden
