@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <numeric>
 #include <set>
 
+#include "engine/files.h"
 #include "live_game.h"
 
 namespace bench {
@@ -31,14 +33,31 @@ double percentile(std::vector<double> times, std::size_t percent) {
   return times.at(times.size() * percent / 100);
 }
 
-// As the default window decodes them: the half-size copy, whole.
-double decodeTime(const std::filesystem::path& resources, const std::set<halden::ViewId>& views) {
+// The file read and decoded in one go on one thread, as a plain decoder would.
+void decodeOnOneThread(const std::filesystem::path& file, desktop::Bitmap& bitmap) {
+  const std::string jpeg = engine::readFile(file).value_or("");
+  const std::unique_ptr<void, decltype(&tjDestroy)> codec(tjInitDecompress(), tjDestroy);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.data());
+  int unused = 0;
+  tjDecompressHeader3(codec.get(), bytes, jpeg.size(), &bitmap.width, &bitmap.height, &unused,
+                      &unused);
+  bitmap.reshape(bitmap.width, bitmap.height);
+  tjDecompress2(codec.get(), bytes, jpeg.size(), bitmap.bytes.data(), bitmap.width, 0,
+                bitmap.height, TJPF_RGBA, 0);
+}
+
+// As the default window decodes them, the half-size copy whole, or as one thread would.
+double decodeTime(const std::filesystem::path& resources, const std::set<halden::ViewId>& views,
+                  bool onOneThread) {
   desktop::Bitmap bitmap;
   std::vector<double> times;
   times.reserve(views.size());
   for (const halden::ViewId view : views) {
     const auto file = resources / fmt::format("half/{}.jpg", view);
-    times.push_back(millisecondsOf([&] { desktop::decodePicture(file, 1, bitmap); }));
+    times.push_back(millisecondsOf([&] {
+      if (onOneThread) return decodeOnOneThread(file, bitmap);
+      desktop::decodePicture(file, 1, bitmap);
+    }));
   }
   return mean(times);
 }
@@ -68,13 +87,17 @@ void walkthrough(benchmark::State& state) {
     }
   }
   state.counters["resident_MiB"] = residentMiB();
-  const double decode = decodeTime(live.engine().platform.directories.resources, seen);
+  const auto& resources = live.engine().platform.directories.resources;
+  const double decode = decodeTime(resources, seen, false);
+  const double decodeOnOneThread = decodeTime(resources, seen, true);
   state.counters["taps"] = static_cast<double>(taps.size());
   state.counters["tap_median_ms"] = percentile(taps, 50);
   state.counters["tap_99th_ms"] = percentile(taps, 99);
   state.counters["new_view_ms"] = mean(firstVisits);
   state.counters["jpeg_alone_ms"] = decode;
   state.counters["new_view_to_jpeg"] = mean(firstVisits) / decode;
+  state.counters["jpeg_one_thread_ms"] = decodeOnOneThread;
+  state.counters["new_view_to_jpeg_one_thread"] = mean(firstVisits) / decodeOnOneThread;
 }
 BENCHMARK(walkthrough)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -3,8 +3,13 @@
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
+#include <vector>
 
+#include "desktop/jpeg_stripes.h"
 #include "desktop/sdl.h"
 #include "engine/files.h"
 
@@ -13,6 +18,10 @@ namespace {
 
 constexpr int kLongestSide = 4096;
 constexpr int kBestQuality = 100;
+// Threads that share one picture's stripes: more would mostly wait for one another to start.
+constexpr std::size_t kMostStripeDecoders = 4;
+// A smaller picture decodes sooner than threads start.
+constexpr int kFewestPixelsForStripes = 256 * 256;
 
 using Jpeg = Owned<void, tjDestroy>;
 
@@ -48,6 +57,35 @@ std::optional<PictureInfo> readHeader(const std::string& content) {
   return fits(info.width) && fits(info.height) ? std::optional(info) : std::nullopt;
 }
 
+bool decodeJpeg(std::string_view jpeg, int shrink, int height, unsigned char* rows,
+                Bitmap& bitmap) {
+  return tjDecompress2(Jpeg(tjInitDecompress()).get(),
+                       reinterpret_cast<const unsigned char*>(jpeg.data()), jpeg.size(), rows,
+                       bitmap.width, bitmap.pitch(), (height + shrink - 1) / shrink, TJPF_RGBA,
+                       TJFLAG_LIMITSCANS) == 0;
+}
+
+// Each stripe into its own rows of the bitmap, several at once.
+bool decodeStripes(const std::vector<JpegStripe>& stripes, int shrink, Bitmap& bitmap) {
+  std::atomic<std::size_t> next = 0;
+  std::atomic<bool> failed = false;
+  const auto decodeSome = [&] {
+    for (std::size_t at = next++; at < stripes.size(); at = next++) {
+      const JpegStripe& stripe = stripes[at];
+      unsigned char* rows =
+          bitmap.bytes.data() + static_cast<std::size_t>(stripe.top / shrink) * bitmap.pitch();
+      if (!decodeJpeg(stripe.jpeg, shrink, stripe.height, rows, bitmap)) failed = true;
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    const std::size_t count = std::min(stripes.size(), kMostStripeDecoders);
+    for (std::size_t helper = 1; helper < count; ++helper) helpers.emplace_back(decodeSome);
+    decodeSome();
+  }
+  return !failed;
+}
+
 }  // namespace
 
 std::optional<PictureInfo> probePicture(const std::filesystem::path& file) {
@@ -61,9 +99,11 @@ bool decodePicture(const std::filesystem::path& file, int shrink, Bitmap& bitmap
 
   if (info->isOpaque) {
     bitmap.reshape((info->width + shrink - 1) / shrink, (info->height + shrink - 1) / shrink);
-    return tjDecompress2(Jpeg(tjInitDecompress()).get(), bytesOf(content), content.size(),
-                         bitmap.bytes.data(), bitmap.width, 0, bitmap.height, TJPF_RGBA,
-                         TJFLAG_LIMITSCANS) == 0;
+    if (bitmap.width * bitmap.height >= kFewestPixelsForStripes) {
+      const std::vector<JpegStripe> stripes = stripesOf(content);
+      if (!stripes.empty() && decodeStripes(stripes, shrink, bitmap)) return true;
+    }
+    return decodeJpeg(content, shrink, info->height, bitmap.bytes.data(), bitmap);
   }
   Png png;
   png.open(content);

@@ -1,5 +1,9 @@
 #include "desktop/window.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,6 +13,9 @@
 
 namespace desktop {
 namespace {
+
+// The threads that decode pictures share this many heaps.
+constexpr int kMostHeaps = 4;
 
 engine::Size toSize(int width, int height) {
   return {static_cast<float>(width), static_cast<float>(height)};
@@ -33,6 +40,12 @@ std::string displaysTried() {
 }  // namespace
 
 Window::Video::Video(Kind kind) {
+#ifdef __GLIBC__
+  // Pictures are decoded on many short-lived threads, and the allocator would give each a heap of
+  // its own that keeps what it frees. The limit holds only if it comes before any thread
+  // allocates, and the display's are the first.
+  mallopt(M_ARENA_MAX, kMostHeaps);
+#endif
   if (kind == Kind::offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

@@ -1,29 +1,83 @@
 #include "bake/image_formats.h"
 
+#include <jpeglib.h>
 #include <png.h>
 #include <turbojpeg.h>
 
+#include <csetjmp>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace bake {
 namespace {
 
-constexpr int kJpegSampling = TJSAMP_444;
-
 using Codec = std::unique_ptr<void, decltype(&tjDestroy)>;
 
-std::string encodeJpeg(const Image& image, int quality) {
-  const Codec codec(tjInitCompress(), tjDestroy);
-  unsigned long size = tjBufSize(image.width(), image.height(), kJpegSampling);
-  std::string content(size, '\0');
-  auto* start = reinterpret_cast<unsigned char*>(content.data());
-  if (tjCompress2(codec.get(), image.bytes().data(), image.width(), 0, image.height(), TJPF_BGRA,
-                  &start, &size, kJpegSampling, quality,
-                  TJFLAG_NOREALLOC | TJFLAG_ACCURATEDCT) != 0) {
-    fail("{}", tjGetErrorStr2(codec.get()));
+// Stripes of a JPEG, parted by restart markers, that the game decodes on several threads at once.
+constexpr int kJpegStripes = 8;
+// A row of blocks, with every colour in full.
+constexpr int kJpegBlockRows = 8;
+
+struct JpegErrors {
+  jpeg_error_mgr manager;
+  std::jmp_buf escape;
+  char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void escapeFromJpeg(j_common_ptr codec) {
+  auto* errors = reinterpret_cast<JpegErrors*>(codec->err);
+  (*codec->err->format_message)(codec, errors->message);
+  std::longjmp(errors->escape, 1);
+}
+
+// Every colour in full, since the stripes must not blend across their edges, and the exact
+// transform. No objects with destructors may live here, since the codec leaves by longjmp on an
+// error; `out` is the codec's to allocate and the caller's to free.
+bool compressJpeg(const std::uint8_t* pixels, int width, int height, int quality,
+                  unsigned char** out, unsigned long* size, JpegErrors& errors) {
+  jpeg_compress_struct codec{};
+  codec.err = jpeg_std_error(&errors.manager);
+  errors.manager.error_exit = escapeFromJpeg;
+  if (setjmp(errors.escape) != 0) {
+    jpeg_destroy_compress(&codec);
+    return false;
   }
-  content.resize(size);
-  return content;
+  jpeg_create_compress(&codec);
+  jpeg_mem_dest(&codec, out, size);
+  codec.image_width = static_cast<JDIMENSION>(width);
+  codec.image_height = static_cast<JDIMENSION>(height);
+  codec.input_components = 4;
+  codec.in_color_space = JCS_EXT_BGRA;
+  jpeg_set_defaults(&codec);
+  jpeg_set_quality(&codec, quality, TRUE);
+  for (int component = 0; component < codec.num_components; ++component) {
+    codec.comp_info[component].h_samp_factor = 1;
+    codec.comp_info[component].v_samp_factor = 1;
+  }
+  codec.dct_method = JDCT_ISLOW;
+  codec.optimize_coding = TRUE;
+  const int blockRows = (height + kJpegBlockRows - 1) / kJpegBlockRows;
+  codec.restart_in_rows = (blockRows + kJpegStripes - 1) / kJpegStripes;
+  jpeg_start_compress(&codec, TRUE);
+  while (codec.next_scanline < codec.image_height) {
+    auto* row = const_cast<JSAMPROW>(pixels + std::size_t{codec.next_scanline} * width * 4);
+    jpeg_write_scanlines(&codec, &row, 1);
+  }
+  jpeg_finish_compress(&codec);
+  jpeg_destroy_compress(&codec);
+  return true;
+}
+
+std::string encodeJpeg(const Image& image, int quality) {
+  unsigned char* out = nullptr;
+  unsigned long size = 0;
+  JpegErrors errors{};
+  const bool done = compressJpeg(image.bytes().data(), image.width(), image.height(), quality, &out,
+                                 &size, errors);
+  const std::unique_ptr<unsigned char, decltype(&std::free)> owned(out, std::free);
+  if (!done) fail("{}", errors.message);
+  return {reinterpret_cast<const char*>(out), size};
 }
 
 // Sub and Up alone: with Average and Paeth as well, the files come out no smaller and take twice

@@ -11,7 +11,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Raise this when a change to the tool changes what the same sources bake to.
-constexpr int kEdition = 3;
+constexpr int kEdition = 4;
 
 constexpr auto kShelfLife = std::chrono::days(14);
 
