@@ -91,8 +91,10 @@ std::optional<Header> readHeader(std::string_view jpeg) {
 std::vector<std::string_view> intervalsOf(std::string_view jpeg, std::size_t from) {
   std::vector<std::string_view> intervals;
   std::size_t start = from;
-  for (std::size_t at = from; at + 1 < jpeg.size(); ++at) {
-    if (byteAt(jpeg, at) != kMarker) continue;
+  // Markers are rare in coded data, and the search for them is most of the cutting's work.
+  for (std::size_t at = jpeg.find(static_cast<char>(kMarker), from);
+       at != std::string_view::npos && at + 1 < jpeg.size();
+       at = jpeg.find(static_cast<char>(kMarker), at + 1)) {
     const unsigned char next = byteAt(jpeg, at + 1);
     if (next == kStuffed || next == kMarker) continue;
     intervals.push_back(jpeg.substr(start, at - start));
