@@ -31,10 +31,14 @@ constexpr Resources kOlderResources{
 
 }  // namespace
 
+const Resources& resourcesFor(const CarouselSettings& settings) {
+  return settings.RUN_QORSDK_COMPATIBLE ? kResources : kOlderResources;
+}
+
 Canvas::Canvas(engine::Engine& engine, CarouselSettings settings)
     : engine(engine),
       settings(std::move(settings)),
-      resources(this->settings.RUN_QORSDK_COMPATIBLE ? kResources : kOlderResources),
+      resources(resourcesFor(this->settings)),
       root(engine.stage.addGroup()) {}
 
 Handle Canvas::addGroup(const Handle& parent) const {

@@ -21,6 +21,11 @@ struct Resources {
 };
 
 inline constexpr engine::Size kIconSize{500, 300};
+inline constexpr engine::Size kBackgroundSize{1424, 1040};
+inline constexpr engine::Size kGameOverSize{958, 484};
+
+// The pictures and sounds of the skin that the settings ask for.
+const Resources& resourcesFor(const CarouselSettings& settings);
 
 struct Game {
   promotion::IndexItem item;

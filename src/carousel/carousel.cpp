@@ -45,7 +45,7 @@ class Carousel::Screen {
     canvas_.addBox(root, {settings.WIDTH - 30, settings.HEIGHT - 30}, {}, 1)
         .setColor(engine::kWhite)
         .onTouch(promotion::onPress([this] { handleTapEventBackground(); }));
-    canvas_.addPicture(root, canvas_.resources.IMG_BACKGROUND, {1424, 1040});
+    canvas_.addPicture(root, canvas_.resources.IMG_BACKGROUND, kBackgroundSize);
     canvas_.addText(root, {settings.CAROUSEL_STRINGS.STOCK_STRING_MAIN_TITLE, 40}, {0, -240});
     canvas_.addText(root, {settings.CAROUSEL_STRINGS.STOCK_STRING_TAP_FOR_INFO, 20}, {0, -205})
         .setColor(engine::grey(0.8F));
@@ -135,6 +135,12 @@ void Carousel::leave(bool exitable) {
                          : "CAROUSEL: Restart game selected.");
   stopCarousel();
   if (!exitable && carouselSettings.CAROUSEL_RESTART_FUNC) carouselSettings.CAROUSEL_RESTART_FUNC();
+}
+
+std::vector<engine::Foreseen> Carousel::picturesAtTheEnd() const {
+  const Resources& resources = resourcesFor(carouselSettings);
+  return {{resources.IMG_BACKGROUND, kBackgroundSize},
+          {resources.IMG_POP_GAMEOVER_BACKGROUND, kGameOverSize}};
 }
 
 }  // namespace carousel

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "carousel/settings.h"
 #include "engine/engine.h"
@@ -25,6 +26,8 @@ class Carousel {
   // Uncovers the game without redrawing it.
   void stopCarousel();
   bool isCarouselDisplayedOnScreen() const { return screen_ != nullptr; }
+  // What it opens with at the end of the game: the backdrop and the end-of-game pop-up.
+  std::vector<engine::Foreseen> picturesAtTheEnd() const;
 
   // A change takes effect at the next drawing.
   CarouselSettings carouselSettings;

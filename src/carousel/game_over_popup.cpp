@@ -17,7 +17,7 @@ void GameOverPopup::open() {
   const CarouselStrings& strings = settings.CAROUSEL_STRINGS;
   popup_ = canvas_.addGroup(canvas_.root);
   canvas_.addMask(popup_, 0.6F).setColor({0, 0.35F, 0});
-  canvas_.addPicture(popup_, canvas_.resources.IMG_POP_GAMEOVER_BACKGROUND, {958, 484});
+  canvas_.addPicture(popup_, canvas_.resources.IMG_POP_GAMEOVER_BACKGROUND, kGameOverSize);
   addButton(strings.SHOWCASE_ENDOFGAME_BUTTON1_STRING, -160,
             settings.SHOWCASE_ENDOFGAME_BUTTON1_FUNC);
   addButton(strings.SHOWCASE_ENDOFGAME_BUTTON2_STRING, 160,

@@ -20,13 +20,15 @@ void Forecast::noteFrame(const std::vector<Decoding>& pictures, std::size_t smal
   screen_ = pictures.empty() ? std::string() : pictures.front().key;
 }
 
-std::vector<Decoding> Forecast::next(const std::vector<Decoding>& foreseen) const {
+std::vector<Decoding> Forecast::next(const std::vector<Decoding>& foreseen,
+                                     const std::vector<Decoding>& first) const {
   std::vector<Decoding> next;
   const auto isNew = [&](const Decoding& picture) {
     return !shown_.contains(picture.key) && std::ranges::none_of(next, [&](const Decoding& known) {
       return known.key == picture.key;
     });
   };
+  std::ranges::copy_if(first, std::back_inserter(next), isNew);
   if (const auto known = followers_.find(screen_); known != followers_.end()) {
     std::ranges::copy_if(known->second, std::back_inserter(next), isNew);
   }

@@ -27,9 +27,11 @@ class Forecast {
   // A frame's pictures, bottom first; the bottom one names the screen. Pictures smaller than
   // `smallest` bytes decode too quickly to be worth foreseeing.
   void noteFrame(const std::vector<Decoding>& pictures, std::size_t smallest);
-  // What followed the present screen before, the latest first, then what the game foresees, then
-  // what came most often, none of them on the screen now.
-  std::vector<Decoding> next(const std::vector<Decoding>& foreseen = {}) const;
+  // What the game foresees first, then what followed the present screen before, the latest first,
+  // then the rest of what the game foresees, then what came most often, none of them on the
+  // screen now.
+  std::vector<Decoding> next(const std::vector<Decoding>& foreseen = {},
+                             const std::vector<Decoding>& first = {}) const;
 
  private:
   std::string screen_;

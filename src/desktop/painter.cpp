@@ -167,6 +167,7 @@ void Painter::rest() {
 
 std::vector<Decoding> Painter::ahead() {
   std::vector<Decoding> foreseen;
+  std::vector<Decoding> first;
   for (const engine::Foreseen& picture : foreseen_) {
     const DrawItem item{.content = engine::Picture{picture.file},
                         .centre = engine::kScreenCentre,
@@ -174,9 +175,9 @@ std::vector<Decoding> Painter::ahead() {
     auto decoding = decodingOf(item, engine::Picture{picture.file});
     if (!decoding) continue;
     if (static_cast<float>(decoding->bytesToDecode()) < screenful_ * kSmallestForeseen) continue;
-    foreseen.push_back(std::move(*decoding));
+    (picture.isFirst ? first : foreseen).push_back(std::move(*decoding));
   }
-  return forecast_.next(foreseen);
+  return forecast_.next(foreseen, first);
 }
 
 void Painter::letGo() {

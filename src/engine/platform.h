@@ -25,6 +25,8 @@ class Log {
 struct Foreseen {
   std::string file;
   Size size = kScreenSize;
+  // Made ready before what came after the same screen before, as the show that a tap here starts.
+  bool isFirst = false;
 
   bool operator==(const Foreseen&) const = default;
 };

@@ -58,7 +58,8 @@ TEST_F(ForecastTest, LeavesOutSmallPicturesAndForgetsTheOldestFollowers) {
 }
 
 // What the game foresees has no history: it comes after what followed the screen, before what
-// came often, and never twice nor while it is on the screen.
+// came often, and never twice nor while it is on the screen; but what it foresees first comes
+// before the followers.
 TEST_F(ForecastTest, PutsWhatTheGameForeseesAfterTheFollowers) {
   for (const char* view : {"shed", "tower"}) {
     show({picture(view)});
@@ -70,6 +71,8 @@ TEST_F(ForecastTest, PutsWhatTheGameForeseesAfterTheFollowers) {
   EXPECT_THAT(
       keysOf(forecast.next({picture("loft"), picture("kit"), picture("shed"), picture("loft")})),
       ElementsAre("shed", "loft", "yard"));
+  EXPECT_THAT(keysOf(forecast.next({picture("loft")}, {picture("lights"), picture("kit")})),
+              ElementsAre("lights", "shed", "loft", "yard"));
 }
 
 // The yard is reached from everywhere, so it is foreseen in a view never left before; the views

@@ -104,6 +104,8 @@ TEST(Shell, ForeseesTheShowsThatOneTapBrings) {
   EXPECT_EQ(foreseen[0], "lights/trucklights.png");
   EXPECT_EQ(game.machine.graphics.foreseen[0].size, (Size{1500, 1500}));
   EXPECT_EQ(foreseen[1], "15.jpg");
+  EXPECT_TRUE(game.machine.graphics.foreseen[1].isFirst);
+  EXPECT_FALSE(game.machine.graphics.foreseen.back().isFirst);
   EXPECT_EQ(foreseen.back(), "camera/picturetemplate.png");
 
   atTheSignalUnit.flags.fusesSolved = false;
@@ -113,6 +115,28 @@ TEST(Shell, ForeseesTheShowsThatOneTapBrings) {
   driving.tap(spot::centre);
   ASSERT_TRUE(driving.state().state.flagMiniGameBeingDisplayedFront);
   EXPECT_THAT(foreseenBy(driving), ElementsAre("12.jpg"));
+}
+
+// The title's Start brings the intro and then the first view with the checklist over it, and
+// the last drive ends in the carousel, with its pop-up in front.
+TEST(Shell, ForeseesWhatTheTitleAndTheLastDriveLeadTo) {
+  RunningGame game;
+  game.wait(4000);
+  ASSERT_TRUE(game.shows("core/splash2.jpg"));
+  const std::vector<std::string> afterTitle = foreseenBy(game);
+  ASSERT_GE(afterTitle.size(), 3U);
+  EXPECT_THAT(std::vector(afterTitle.begin(), afterTitle.begin() + 3),
+              ElementsAre("core/prologueback.jpg", "checklist/checklist.png", "1.jpg"));
+
+  GameState lastDrive = standingIn(views::preRace);
+  lastDrive.flags.gameOver = true;
+  RunningGame driving(lastDrive);
+  driving.tap(spot::centre);
+  ASSERT_TRUE(driving.state().state.flagMiniGameBeingDisplayedFront);
+  const std::vector<engine::Foreseen>& atTheEnd = driving.machine.graphics.foreseen;
+  ASSERT_EQ(atTheEnd.size(), 2U);
+  EXPECT_EQ(atTheEnd[0].size, (Size{1424, 1040}));
+  EXPECT_EQ(atTheEnd[1].size, (Size{958, 484}));
 }
 
 TEST(Router, FirstLayerThatHoldsTheTapTakesIt) {

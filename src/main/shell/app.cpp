@@ -86,9 +86,19 @@ void App::displayImages() {
 }
 
 std::vector<engine::Foreseen> App::picturesAheadOf(bool inPlay) const {
-  if (!inPlay) return {};
-  return game_.state.flagMiniGameBeingDisplayedFront ? picturesAfterDrive(game_)
-                                                     : picturesAhead(game_);
+  if (!inPlay) {
+    return game_.splashStage == SplashStage::titleShown ? picturesAfterTitle(game_)
+                                                        : std::vector<engine::Foreseen>{};
+  }
+  if (!game_.state.flagMiniGameBeingDisplayedFront) return picturesAhead(game_);
+  std::vector<engine::Foreseen> pictures = picturesAfterDrive(game_);
+  if (game_.flags.gameOver) {
+    for (engine::Foreseen& picture : online_.carouselPicturesAtTheEnd()) {
+      picture.isFirst = true;
+      pictures.push_back(std::move(picture));
+    }
+  }
+  return pictures;
 }
 
 void App::drawScreen() {

@@ -15,13 +15,17 @@ namespace {
 // Where the signal unit is fitted, and where a tap on it turns the lights on.
 constexpr ViewId kSignalUnitView = 145;
 constexpr std::string_view kCameraFrame = "camera/picturetemplate.png";
+constexpr std::string_view kIntroBackdrop = "core/prologueback.jpg";
 
-void addView(std::vector<engine::Foreseen>& pictures, const GameState& game, ViewId id) {
+void addView(std::vector<engine::Foreseen>& pictures, const GameState& game, ViewId id,
+             bool isFirst = false) {
   const auto view = viewTable().find(id);
   if (view == viewTable().end()) return;
-  pictures.push_back({std::to_string(id) + ".jpg"});
+  pictures.push_back({std::to_string(id) + ".jpg", engine::kScreenSize, isFirst});
   for (const Overview& overview : view->second.overviews) {
-    if (overview.shownWhen(game)) pictures.push_back({overview.picture(), overview.box.size()});
+    if (overview.shownWhen(game)) {
+      pictures.push_back({overview.picture(), overview.box.size(), isFirst});
+    }
   }
 }
 
@@ -32,11 +36,11 @@ void addLights(std::vector<engine::Foreseen>& pictures, const GameState& game) {
       !flags.securedLightbar) {
     return;
   }
-  pictures.push_back({std::string(Effects::kBeamPicture), Effects::kBeamSize});
+  pictures.push_back({std::string(Effects::kBeamPicture), Effects::kBeamSize, true});
   GameState lit = game;
   lit.view = views::truckFront;
   lit.truckLightsOn = true;
-  addView(pictures, lit, views::truckFront);
+  addView(pictures, lit, views::truckFront, true);
 }
 
 }  // namespace
@@ -62,9 +66,17 @@ std::vector<engine::Foreseen> picturesAhead(const GameState& game) {
   return pictures;
 }
 
+std::vector<engine::Foreseen> picturesAfterTitle(const GameState& game) {
+  std::vector<engine::Foreseen> pictures{
+      {std::string(kIntroBackdrop), engine::kScreenSize, true},
+      {std::string(ChecklistPanel::kPicture), ChecklistPanel::kPictureSize, true}};
+  addView(pictures, game, game.view, true);
+  return pictures;
+}
+
 std::vector<engine::Foreseen> picturesAfterDrive(const GameState& game) {
   std::vector<engine::Foreseen> pictures;
-  if (!game.flags.gameOver) addView(pictures, game, game.view);
+  if (!game.flags.gameOver) addView(pictures, game, game.view, true);
   return pictures;
 }
 

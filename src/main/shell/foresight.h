@@ -16,4 +16,7 @@ std::vector<engine::Foreseen> picturesAhead(const GameState& game);
 // What the tap that ends a drive brings back: the view that it began in, unless the game is over.
 std::vector<engine::Foreseen> picturesAfterDrive(const GameState& game);
 
+// What the title's Start brings: the intro's backdrop, then the checklist and the first view.
+std::vector<engine::Foreseen> picturesAfterTitle(const GameState& game);
+
 }  // namespace halden

@@ -22,6 +22,9 @@ class OnlineServices : public Services, private Context {
   void start();
   void resetCarousel();
   bool isCarouselDisplayedOnScreen() const { return carousel_.isCarouselDisplayedOnScreen(); }
+  std::vector<engine::Foreseen> carouselPicturesAtTheEnd() const {
+    return carousel_.picturesAtTheEnd();
+  }
   void raiseLoginBanner();
   void hideLoginBanner();
   void displayNewsIfEnoughTimeHasPassed();
