@@ -18,7 +18,7 @@ constexpr TextId kPicturesTaken = 154;
 }  // namespace
 
 PictureTool::PictureTool(const Context& context) : Context(context), frame_(stage.addGroup()) {
-  stage.addFullScreenPicture("camera/picturetemplate.png").moveInto(frame_);
+  stage.addFullScreenPicture(std::string(kFrame)).moveInto(frame_);
   stage.addText({getText(kPictureTitle), scaleFontSize(40)}, {512, 570}).moveInto(frame_);
   stage.addText({getText(text::gameTitle), scaleFontSize(32)}, {512, 610}, grey(0.9))
       .moveInto(frame_);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 #include "main/hud/context.h"
 
@@ -10,6 +11,8 @@ namespace halden {
 // Takes four framed pictures of the truck and offers to send them.
 class PictureTool : private Context {
  public:
+  static constexpr std::string_view kFrame = "camera/picturetemplate.png";
+
   explicit PictureTool(const Context& context);
 
   void startSeries();

@@ -7,15 +7,15 @@
 #include "main/progress/checklist_panel.h"
 #include "main/progress/effects.h"
 #include "main/progress/inventory_screen.h"
+#include "main/progress/picture_tool.h"
 #include "main/rendering/view_table.h"
+#include "main/shell/start_screens.h"
 
 namespace halden {
 namespace {
 
 // Where the signal unit is fitted, and where a tap on it turns the lights on.
 constexpr ViewId kSignalUnitView = 145;
-constexpr std::string_view kCameraFrame = "camera/picturetemplate.png";
-constexpr std::string_view kIntroBackdrop = "core/prologueback.jpg";
 
 void addView(std::vector<engine::Foreseen>& pictures, const GameState& game, ViewId id,
              bool isFirst = false) {
@@ -62,13 +62,13 @@ std::vector<engine::Foreseen> picturesAhead(const GameState& game) {
   pictures.push_back({std::string(ChecklistPanel::kPicture), ChecklistPanel::kPictureSize});
   pictures.push_back({std::string(InventoryScreen::kBackground) + ".jpg"});
   // Chosen from the kit, the camera frames the truck at once.
-  if (game.items[Item::camera].isListed()) pictures.push_back({std::string(kCameraFrame)});
+  if (game.items[Item::camera].isListed()) pictures.push_back({std::string(PictureTool::kFrame)});
   return pictures;
 }
 
 std::vector<engine::Foreseen> picturesAfterTitle(const GameState& game) {
   std::vector<engine::Foreseen> pictures{
-      {std::string(kIntroBackdrop), engine::kScreenSize, true},
+      {std::string(StartScreens::kIntroBackdrop) + ".jpg", engine::kScreenSize, true},
       {std::string(ChecklistPanel::kPicture), ChecklistPanel::kPictureSize, true}};
   addView(pictures, game, game.view, true);
   return pictures;

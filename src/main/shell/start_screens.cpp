@@ -55,7 +55,7 @@ bool StartScreens::draw() {
   } else if (game.splashStage == SplashStage::titleDue) {
     drawTitleScreen();
   } else if (!flags.seenIntro) {
-    hud_.backdrop.displayBackgroundImage("core/prologueback");
+    hud_.backdrop.displayBackgroundImage(std::string(kIntroBackdrop));
     slideShows_.buildIntroSlides();
   } else {
     state.flagShowSplashScreen = false;

@@ -9,6 +9,9 @@ namespace halden {
 // The splash, the title and the intro.
 class StartScreens : private Context {
  public:
+  // Behind the intro's slides.
+  static constexpr std::string_view kIntroBackdrop = "core/prologueback";
+
   StartScreens(Play& play, OnlineServices& online);
 
   // Shows the splash, and the title after it.
