@@ -3,7 +3,9 @@
 #include <sndfile.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,6 +32,10 @@ class SoundFile {
   static std::optional<SoundFile> open(const std::filesystem::path& file,
                                        const SoundFormat& device);
 
+  SoundFile(SoundFile&&) noexcept;
+  SoundFile& operator=(SoundFile&&) noexcept;
+  ~SoundFile();
+
   // The whole sound in the device's format, as long as the file says it is.
   std::size_t bytes() const { return bytes_; }
 
@@ -39,10 +45,12 @@ class SoundFile {
   std::size_t read(std::span<std::uint8_t> out, bool loop);
 
  private:
+  class Source;
   using File = Owned<SNDFILE, sf_close>;
   using Conversion = Owned<SDL_AudioStream, SDL_FreeAudioStream>;
 
-  SoundFile(File file, Conversion conversion, int channels, int frameBytes, std::size_t bytes);
+  SoundFile(std::unique_ptr<Source> source, File file, Conversion conversion, int channels,
+            int frameBytes, std::size_t bytes);
   // Straight from the decoder, for a sound already in the device's rate and channels.
   std::size_t readDirect(std::span<std::uint8_t> out, bool loop);
   // False when the sound has nothing more to give.
@@ -50,6 +58,8 @@ class SoundFile {
   // Back to the start for a loop, unless the sound gave nothing since it was there last.
   bool rewind(bool loop);
 
+  // Declared before the decoder, which reads from it until it is closed.
+  std::unique_ptr<Source> source_;
   File file_;
   // None when the decoder gives what the device takes.
   Conversion conversion_;
