@@ -148,6 +148,14 @@ TEST(Inventory, AChevronTellsOfRowsUnderTheButtonsUntilTheLastRowIsInSight) {
     game.drag({50, 400}, {50, 100});
     EXPECT_FALSE(showsMoreBelow(game));
     game.drag({50, 100}, {50, 400});
+    if (carried == 4) {
+      // A tap on the chevron itself scrolls the last row into sight, and takes no item.
+      game.tap({512, 482});
+      EXPECT_FALSE(showsMoreBelow(game));
+      EXPECT_TRUE(game.state().state.flagShowingInventory);
+      EXPECT_FALSE(game.state().state.flagShowingInventory_Item) << "an item was zoomed";
+      game.drag({50, 100}, {50, 400});
+    }
     game.tap(*game.placeOf("inventory/hammer.png"));
     EXPECT_FALSE(showsMoreBelow(game)) << "the zoom";
   }

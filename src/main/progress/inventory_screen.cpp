@@ -26,6 +26,8 @@ constexpr float kListShowsWholeAbove = 470;
 // Under the middle of the list, in the mask's fade and clear of the buttons.
 constexpr Point kMoreBelowCentre{512, 482};
 constexpr Size kChevronArm{26, 6};
+// A tap this near the chevron brings the next row up, as a player takes it for a button.
+constexpr Size kMoreBelowReach{160, 44};
 constexpr float kChevronSlope = 30;  // degrees
 
 }  // namespace
@@ -46,6 +48,7 @@ InventoryScreen::InventoryScreen(const Context& context, Backdrop& backdrop,
   }
   addMoreBelow();
   itemsTableView_.onScroll([this](float offset) {
+    listOffset_ = offset;
     moreBelow_.setVisible(lastRowBottom_ - offset > kListShowsWholeAbove);
   });
 
@@ -81,9 +84,15 @@ void InventoryScreen::addButton(const std::string& file, Rect area, engine::Call
 }
 
 // The list has no scroll bar, and the rows past the second lie wholly under the buttons: this
-// chevron says that there are more.
+// chevron says that there are more, and a tap on it scrolls a row further.
 void InventoryScreen::addMoreBelow() {
-  moreBelow_ = stage.addGroup(kMoreBelowCentre).moveInto(buttons_);
+  moreBelow_ = stage.addGroup(kMoreBelowCentre).setSize(kMoreBelowReach).moveInto(buttons_);
+  moreBelow_.onTouch([this](const engine::Touch& touch) {
+    if (touch.phase != engine::Phase::began || !isListShown()) return false;
+    sounds.makeClickNoise();
+    itemsTableView_.scrollTo(listOffset_ + kRowPitch);
+    return true;
+  });
   // The arms' rounded ends overlap where they meet.
   const float reach = (kChevronArm.width - kChevronArm.height) / 2;
   const float across = reach * std::cos(kChevronSlope * std::numbers::pi_v<float> / 180);

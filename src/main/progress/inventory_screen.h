@@ -53,6 +53,7 @@ class InventoryScreen : private Context {
   Handle buttons_;
   Handle moreBelow_;
   float lastRowBottom_ = 0;
+  float listOffset_ = 0;
 };
 
 }  // namespace halden
