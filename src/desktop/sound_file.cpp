@@ -25,10 +25,11 @@ bool decodesAsTheDeviceTakes(const SF_INFO& info, const SoundFormat& device) {
 
 // The sound's file, read through a buffer of its own.
 class SoundFile::Source {
+  using OpenFile = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
  public:
   static std::unique_ptr<Source> open(const std::filesystem::path& file) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> opened(std::fopen(file.c_str(), "rb"),
-                                                           std::fclose);
+    OpenFile opened(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!opened || std::setvbuf(opened.get(), nullptr, _IOFBF, kReadAhead) != 0) return {};
     return std::unique_ptr<Source>(new Source(std::move(opened)));
   }
@@ -37,7 +38,7 @@ class SoundFile::Source {
   SNDFILE* decode(SF_INFO& info) { return sf_open_virtual(&calls_, SFM_READ, &info, this); }
 
  private:
-  explicit Source(std::unique_ptr<std::FILE, int (*)(std::FILE*)> file) : file_(std::move(file)) {}
+  explicit Source(OpenFile file) : file_(std::move(file)) {}
 
   static std::FILE* of(void* source) { return static_cast<Source*>(source)->file_.get(); }
 
@@ -61,7 +62,7 @@ class SoundFile::Source {
 
   static sf_count_t tell(void* source) { return std::ftell(of(source)); }
 
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+  OpenFile file_;
   // libsndfile takes them as something it may change.
   SF_VIRTUAL_IO calls_{length, seek, read, nullptr, tell};
 };
